@@ -1,0 +1,18 @@
+#include "loaders.h"
+
+#include <SDL_image.h>
+
+void setKey(SDL_Surface* picture, Uint8 red, Uint8 green, Uint8 blue) {
+  if (picture == nullptr) return;
+  SDL_SetColorKey(picture, SDL_SRCCOLORKEY, SDL_MapRGB(picture->format, red, green, blue));
+}
+
+SDL_Surface* loadKeyedBmp(const char* path, Uint8 red, Uint8 green, Uint8 blue) {
+  SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+  if (stream == nullptr) return nullptr;
+  SDL_Surface* picture = SDL_LoadBMP_RW(stream, 1);
+  setKey(picture, red, green, blue);
+  return picture;
+}
+
+SDL_Surface* loadJpeg(const char* path) { return IMG_Load(path); }

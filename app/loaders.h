@@ -1,0 +1,15 @@
+// The two ways a picture is read from disk. Neither prints; the caller
+// reports a missing picture in its own words.
+#pragma once
+#include <SDL.h>
+
+// A BMP whose pixels of the given colour are transparent; null when the
+// file cannot be opened or read.
+SDL_Surface* loadKeyedBmp(const char* path, Uint8 red, Uint8 green, Uint8 blue);
+
+// A JPEG, opaque; null when the file cannot be opened or read.
+SDL_Surface* loadJpeg(const char* path);
+
+// Gives a loaded picture its colour key, mapped in the picture's own format.
+// Does nothing on a null picture.
+void setKey(SDL_Surface* picture, Uint8 red, Uint8 green, Uint8 blue);

@@ -1,0 +1,55 @@
+// One of the five balls: out of play, waiting to respawn, resting on the
+// paddle or moving, with its bounces off walls, paddle and bricks.
+#pragma once
+#include <SDL.h>
+
+class Paddle;
+class Brick;
+
+class Ball {
+ public:
+  Ball();
+  void link(Paddle* paddle, double* speed, int* lives, int* ballsInPlay);
+  void putOnPaddle();
+  void followPaddle();
+  void launch();
+  void update();
+  void draw(SDL_Surface* picture, SDL_Surface* screen) const;
+  SDL_Rect getUpdateRect() const { return updateRect; }
+  SDL_Rect getScreenRect() const { return screenRect; }
+  void setState(int newState) { state = newState; }
+  int getState() const { return state; }
+  double getX() const { return x; }
+  double getY() const { return y; }
+  double getDx() const { return dx; }
+  double getDy() const { return dy; }
+
+  // Direction from two small integers, normalised from their integer sum.
+  void setDirection(int a, int b);
+  // Puts the centre somewhere, for tests and tools; the rectangles follow.
+  void setPosition(double newX, double newY);
+
+ private:
+  void move();
+  void reverseDx() { dx = -dx; }
+  void reverseDy() { dy = -dy; }
+  void bounceOnPaddle();
+  void hitBricks();
+  int hitBrickAt(double px, double py);
+  Brick* brickAt(int row, int col) const;
+  void setScreenRect();
+  void setUpdateRect();
+
+  double x;
+  double y;
+  double dx;
+  double dy;
+  int state;
+  Paddle* paddle;
+  double* speed;
+  int* lives;
+  int* ballsInPlay;
+  SDL_Rect sourceRect;
+  SDL_Rect screenRect;
+  SDL_Rect updateRect;
+};

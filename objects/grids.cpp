@@ -1,0 +1,4 @@
+#include "grids.h"
+
+Brick* brickGrid[GRID_CELLS] = {};
+Capsule* capsuleGrid[GRID_CELLS] = {};

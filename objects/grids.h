@@ -1,0 +1,11 @@
+// The bricks and capsules of the current level, one of each per cell,
+// indexed row * GRID_COLUMNS + column with row 0 at the top. They belong to
+// the running game; every cell holds an object while a game exists.
+#pragma once
+#include "../app/constants.h"
+
+class Brick;
+class Capsule;
+
+extern Brick* brickGrid[GRID_CELLS];
+extern Capsule* capsuleGrid[GRID_CELLS];

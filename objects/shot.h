@@ -1,0 +1,39 @@
+// A projectile of the shooting paddle: rises from the paddle's centre and
+// breaks the first brick it meets.
+#pragma once
+#include <SDL.h>
+
+class Paddle;
+class Brick;
+
+class Shot {
+ public:
+  Shot();
+  void link(Paddle* paddle, int* shotsInFlight);
+  void arm();
+  void disarm();
+  void fire();
+  void update();
+  void draw(SDL_Surface* picture, SDL_Surface* screen) const;
+  int getState() const { return state; }
+  double getX() const { return x; }
+  double getY() const { return y; }
+  SDL_Rect getUpdateRect() const { return updateRect; }
+  SDL_Rect getScreenRect() const { return screenRect; }
+
+ private:
+  void finish();
+  int hitBrickAt(double px, double py);
+  Brick* brickAt(int row, int col) const;
+  void setScreenRect();
+  void setUpdateRect();
+
+  double x;
+  double y;
+  int state;
+  Paddle* paddle;
+  int* shotsInFlight;
+  SDL_Rect sourceRect;
+  SDL_Rect screenRect;
+  SDL_Rect updateRect;
+};

@@ -1,0 +1,121 @@
+#include "support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+const std::vector<std::string>& allPictureNames() {
+  static const std::vector<std::string> names = {
+      "Brique.jpg", "Raquette.bmp", "Balle.bmp", "RaquetteTir.bmp", "Tir.bmp", "Score.bmp",
+      "FondInfos.jpg", "Bonus.jpg", "Malus.jpg", "Gagne.jpg", "Perdu.jpg", "PassageNiveau.jpg",
+      "BordureGauche.bmp", "BordureDroite.bmp", "BordureMilieu.bmp", "BordureHaut.bmp",
+      "BordureBas.bmp", "Pause.jpg", "FondMenu.jpg", "Titre.bmp", "Difficulte.bmp",
+      "Vitesse.bmp", "Affichage.bmp", "NouveauJeu.bmp", "NouveauJeuSur.bmp", "Demo.bmp",
+      "DemoSur.bmp", "Options.bmp", "OptionsSur.bmp", "Quitter.bmp", "QuitterSur.bmp",
+      "Vie1.bmp", "Vie1Clique.bmp", "Vie3.bmp", "Vie3Clique.bmp", "Vie5.bmp", "Vie5Clique.bmp",
+      "Lent.bmp", "LentClique.bmp", "Normal.bmp", "NormalClique.bmp", "Rapide.bmp",
+      "RapideClique.bmp", "PleinEcran.bmp", "PleinEcranSur.bmp", "Fenetre.bmp",
+      "FenetreSur.bmp", "Retour.bmp", "RetourSur.bmp"};
+  return names;
+}
+
+TempWorkDir::TempWorkDir() {
+  char pattern[] = "/tmp/zelmorix-test-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
+  dir = pattern;
+  previous = fs::current_path().string();
+  fs::create_directory(dir + "/images");
+  fs::current_path(dir);
+}
+
+TempWorkDir::~TempWorkDir() {
+  std::error_code ignored;
+  fs::current_path(previous, ignored);
+  fs::remove_all(dir, ignored);
+}
+
+void TempWorkDir::copyPicture(const std::string& name) {
+  fs::copy_file(std::string(ZELMORIX_SOURCE_DIR) + "/images/" + name, dir + "/images/" + name,
+                fs::copy_options::overwrite_existing);
+}
+
+void TempWorkDir::copyAllPictures() {
+  for (const std::string& name : allPictureNames()) copyPicture(name);
+}
+
+void TempWorkDir::writePicture(const std::string& name, const std::string& bytes) {
+  std::ofstream out(dir + "/images/" + name, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+void TempWorkDir::removePicture(const std::string& name) {
+  std::error_code ignored;
+  fs::remove_all(dir + "/images/" + name, ignored);
+}
+
+Display::Display() {
+  if (SDL_Init(SDL_INIT_VIDEO) < 0) throw std::runtime_error(SDL_GetError());
+  surface = SDL_SetVideoMode(800, 600, 16, 0);
+  if (surface == nullptr) throw std::runtime_error(SDL_GetError());
+  drainEvents();
+}
+
+Display::~Display() { SDL_Quit(); }
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) result.push_back(line);
+  return result;
+}
+
+void drainEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+  }
+}
+
+void pushMotion(int x, int y, int xrel, int yrel) {
+  SDL_Event event = {};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = Uint16(x);
+  event.motion.y = Uint16(y);
+  event.motion.xrel = Sint16(xrel);
+  event.motion.yrel = Sint16(yrel);
+  SDL_PushEvent(&event);
+}
+
+void pushButton(int x, int y, Uint8 button) {
+  SDL_Event event = {};
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.button = button;
+  event.button.state = SDL_PRESSED;
+  event.button.x = Uint16(x);
+  event.button.y = Uint16(y);
+  SDL_PushEvent(&event);
+}
+
+void pushKey(SDLKey key) {
+  SDL_Event event = {};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
+void pushQuit() {
+  SDL_Event event = {};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,61 @@
+// Fixtures shared by the unit tests: a working directory of the test's own
+// with chosen pictures present, absent or damaged, and SDL's dummy display.
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Every picture file the game reads, as named under images/.
+const std::vector<std::string>& allPictureNames();
+
+// Creates a fresh temporary directory with an empty images/ below it and
+// makes it the working directory; the destructor goes back and removes it.
+class TempWorkDir {
+ public:
+  TempWorkDir();
+  ~TempWorkDir();
+  TempWorkDir(const TempWorkDir&) = delete;
+  TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+  // Copies the committed picture of that name into images/.
+  void copyPicture(const std::string& name);
+  // Copies every committed picture.
+  void copyAllPictures();
+  // Writes raw bytes as images/<name>.
+  void writePicture(const std::string& name, const std::string& bytes);
+  void removePicture(const std::string& name);
+  const std::string& path() const { return dir; }
+
+ private:
+  std::string dir;
+  std::string previous;
+};
+
+// SDL video on the dummy driver with an 800 x 600 x 16 display, for the
+// length of a test.
+class Display {
+ public:
+  Display();
+  ~Display();
+  SDL_Surface* screen() const { return surface; }
+
+ private:
+  SDL_Surface* surface;
+};
+
+// Splits captured standard output into lines (without the line breaks).
+std::vector<std::string> lines(const std::string& text);
+
+// Empties SDL's event queue.
+void drainEvents();
+
+// Queues events as a player would make them.
+void pushMotion(int x, int y, int xrel = 0, int yrel = 0);
+void pushButton(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
+void pushKey(SDLKey key);
+void pushQuit();
+
+}  // namespace testsupport
