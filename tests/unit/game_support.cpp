@@ -22,8 +22,8 @@ void TurnDriver::endTurn() {
   }
 }
 
-PlayedGame::PlayedGame(int lives, double factor, bool pictures) {
-  if (pictures) dir.copyAllPictures();
+PlayedGame::PlayedGame(int lives, double factor, const Prepare& prepare) {
+  if (prepare) prepare(dir);
   testing::internal::CaptureStdout();
   game = std::make_unique<Game>(display.screen(), lives, factor);
   output = testing::internal::GetCapturedStdout();
@@ -38,5 +38,33 @@ void aimBall(Game& game, int index, double x, double y, int a, int b) {
 }
 
 void passOn(Game& game, int demo) { EXPECT_EQ(game.playPass(demo), -1); }
+
+void savePicture(const TempWorkDir& dir, const std::string& name, SDL_Surface* picture) {
+  std::string path = dir.path() + "/images/" + name;
+  ASSERT_EQ(SDL_SaveBMP(picture, path.c_str()), 0) << SDL_GetError();
+}
+
+void writeSolidPicture(const TempWorkDir& dir, const std::string& name, int w, int h,
+                       Uint8 red, Uint8 green, Uint8 blue) {
+  SDL_Surface* picture =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+  ASSERT_NE(picture, nullptr);
+  SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, red, green, blue));
+  savePicture(dir, name, picture);
+  SDL_FreeSurface(picture);
+}
+
+Uint16 pixelAt(SDL_Surface* screen, int x, int y) {
+  const Uint8* row = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
+  return reinterpret_cast<const Uint16*>(row)[x];
+}
+
+Uint16 displayColour(SDL_Surface* screen, Uint8 red, Uint8 green, Uint8 blue) {
+  return Uint16(SDL_MapRGB(screen->format, red, green, blue));
+}
+
+bool cursorShown() { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
+
+bool inputGrabbed() { return SDL_WM_GrabInput(SDL_GRAB_QUERY) == SDL_GRAB_ON; }
 
 }  // namespace testsupport

@@ -33,10 +33,12 @@ class TurnDriver {
 };
 
 // A working directory, the dummy display and a game built in them, with the
-// driver as its pacer. The constructor's output is kept in `output`.
+// driver as its pacer. `prepare` puts pictures in place before the game is
+// built; the constructor's output is kept in `output`.
 class PlayedGame {
  public:
-  PlayedGame(int lives = 3, double factor = 1.0, bool pictures = false);
+  using Prepare = std::function<void(TempWorkDir&)>;
+  explicit PlayedGame(int lives = 3, double factor = 1.0, const Prepare& prepare = nullptr);
   Game& operator*() { return *game; }
   Game* operator->() { return game.get(); }
 
@@ -52,5 +54,19 @@ void aimBall(Game& game, int index, double x, double y, int a, int b);
 
 // Runs one pass; fails the test if it did not go on.
 void passOn(Game& game, int demo = 0);
+
+// Writes a picture of one colour as images/<name>, in BMP form whatever the
+// name says (the JPEG loader reads it by its content).
+void writeSolidPicture(const TempWorkDir& dir, const std::string& name, int w, int h,
+                       Uint8 red, Uint8 green, Uint8 blue);
+// Writes a 24-bit picture as images/<name>.
+void savePicture(const TempWorkDir& dir, const std::string& name, SDL_Surface* picture);
+
+// A pixel of the 16-bit display, and a colour as the display stores it.
+Uint16 pixelAt(SDL_Surface* screen, int x, int y);
+Uint16 displayColour(SDL_Surface* screen, Uint8 red, Uint8 green, Uint8 blue);
+
+bool cursorShown();
+bool inputGrabbed();
 
 }  // namespace testsupport
