@@ -66,4 +66,40 @@ void TurnScript::endOfTurn() {
   ++done;
 }
 
+MenuScreenTest::MenuScreenTest() { writeMenuPictures(dir); }
+
+MenuScreenTest::~MenuScreenTest() {
+  menu.reset();
+  drainEvents();
+}
+
+void MenuScreenTest::buildMenu(std::vector<std::function<void()>> steps) {
+  menu = std::make_unique<Menu>();
+  script = std::make_unique<TurnScript>(std::move(steps));
+  menu->setPacer(script->pacer());
+}
+
+const SubMenu& MenuScreenTest::button(int index) const {
+  switch (index) {
+    case NewGame: return menu->getNewGameButton();
+    case Demo: return menu->getDemoButton();
+    case Options: return menu->getOptionsButton();
+    case Quit: return menu->getQuitButton();
+    case Lives1: return menu->getLives1Button();
+    case Lives3: return menu->getLives3Button();
+    case Lives5: return menu->getLives5Button();
+    case Slow: return menu->getSlowButton();
+    case NormalSpeed: return menu->getNormalButton();
+    case Fast: return menu->getFastButton();
+    case FullScreen: return menu->getFullScreenButton();
+    case Windowed: return menu->getWindowedButton();
+    default: return menu->getBackButton();
+  }
+}
+
+Rgb MenuScreenTest::middleOf(int index) const {
+  const ButtonPlace& place = PLACES[index];
+  return at(place.x + place.width / 2, place.y + place.height / 2);
+}
+
 }  // namespace testsupport

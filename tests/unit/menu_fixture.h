@@ -4,11 +4,15 @@
 #pragma once
 #include <SDL.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/pacer.h"
+#include "menu/menu.h"
 #include "support.h"
 
 namespace testsupport {
@@ -55,6 +59,25 @@ class TurnScript {
   void endOfTurn();
   std::vector<std::function<void()>> steps;
   int done;
+};
+
+// A menu built from the pictures above on the dummy display, its loops
+// paced by a script.
+class MenuScreenTest : public testing::Test {
+ protected:
+  MenuScreenTest();
+  ~MenuScreenTest() override;
+  // Builds the menu from what images/ holds now and hands it the script.
+  void buildMenu(std::vector<std::function<void()>> steps = {});
+  const SubMenu& button(int index) const;
+  bool fullScreen() const { return (display.screen()->flags & SDL_FULLSCREEN) != 0; }
+  Rgb at(int x, int y) const { return pixelAt(display.screen(), x, y); }
+  Rgb middleOf(int index) const;
+
+  TempWorkDir dir;
+  Display display;
+  std::unique_ptr<TurnScript> script;
+  std::unique_ptr<Menu> menu;
 };
 
 }  // namespace testsupport
