@@ -61,6 +61,53 @@ void TempWorkDir::removePicture(const std::string& name) {
   fs::remove_all(dir + "/images/" + name, ignored);
 }
 
+void TempWorkDir::savePicture(const std::string& name, SDL_Surface* picture) {
+  if (SDL_SaveBMP(picture, (dir + "/images/" + name).c_str()) < 0) {
+    throw std::runtime_error(SDL_GetError());
+  }
+}
+
+void TempWorkDir::writeBmp(const std::string& name, int width, int height, Uint8 red,
+                           Uint8 green, Uint8 blue) {
+  SDL_Surface* picture = makeSurface(width, height, red, green, blue);
+  savePicture(name, picture);
+  SDL_FreeSurface(picture);
+}
+
+void TempWorkDir::truncatePicture(const std::string& name, std::size_t keep) {
+  fs::resize_file(dir + "/images/" + name, keep);
+}
+
+SDL_Surface* makeSurface(int width, int height, Uint8 red, Uint8 green, Uint8 blue) {
+  SDL_Surface* picture =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 24, 0xff0000, 0x00ff00, 0x0000ff, 0);
+  if (picture == nullptr) throw std::runtime_error(SDL_GetError());
+  SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, red, green, blue));
+  return picture;
+}
+
+Rgb pixelAt(SDL_Surface* surface, int x, int y) {
+  SDL_LockSurface(surface);
+  const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+  const Uint8* at = row + x * surface->format->BytesPerPixel;
+  Uint32 value = 0;
+  switch (surface->format->BytesPerPixel) {
+    case 2:
+      value = *reinterpret_cast<const Uint16*>(at);
+      break;
+    case 3:
+      value = Uint32(at[0]) | Uint32(at[1]) << 8 | Uint32(at[2]) << 16;
+      break;
+    default:
+      value = *reinterpret_cast<const Uint32*>(at);
+      break;
+  }
+  SDL_UnlockSurface(surface);
+  Rgb rgb = {0, 0, 0};
+  SDL_GetRGB(value, surface->format, &rgb.r, &rgb.g, &rgb.b);
+  return rgb;
+}
+
 Display::Display() {
   if (SDL_Init(SDL_INIT_VIDEO) < 0) throw std::runtime_error(SDL_GetError());
   surface = SDL_SetVideoMode(800, 600, 16, 0);

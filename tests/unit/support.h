@@ -27,6 +27,14 @@ class TempWorkDir {
   // Writes raw bytes as images/<name>.
   void writePicture(const std::string& name, const std::string& bytes);
   void removePicture(const std::string& name);
+  // Saves a picture as images/<name> in BMP form. The JPEG reader takes a
+  // BMP too, so this also stands in for a JPEG picture.
+  void savePicture(const std::string& name, SDL_Surface* picture);
+  // A plain BMP of one colour, width x height.
+  void writeBmp(const std::string& name, int width, int height, Uint8 red, Uint8 green,
+                Uint8 blue);
+  // Cuts images/<name> down to its first bytes.
+  void truncatePicture(const std::string& name, std::size_t keep);
   const std::string& path() const { return dir; }
 
  private:
@@ -45,6 +53,16 @@ class Display {
  private:
   SDL_Surface* surface;
 };
+
+// A 24-bit surface of one colour; the caller frees it.
+SDL_Surface* makeSurface(int width, int height, Uint8 red, Uint8 green, Uint8 blue);
+
+// The colour of one pixel of a surface, as red, green and blue bytes.
+struct Rgb {
+  Uint8 r, g, b;
+  bool operator==(const Rgb& other) const { return r == other.r && g == other.g && b == other.b; }
+};
+Rgb pixelAt(SDL_Surface* surface, int x, int y);
 
 // Splits captured standard output into lines (without the line breaks).
 std::vector<std::string> lines(const std::string& text);

@@ -1,0 +1,90 @@
+#include "sub_menu.h"
+
+#include <iostream>
+
+#include "../app/loaders.h"
+
+namespace {
+
+// The button reports its pictures itself, once for both, before either is
+// keyed: so they are read here without the loader's colour key.
+SDL_Surface* readBmp(const char* path) {
+  SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+  if (stream == nullptr) return nullptr;
+  return SDL_LoadBMP_RW(stream, 1);
+}
+
+}  // namespace
+
+SubMenu::SubMenu(const char* normalFile, const char* highlightedFile)
+    : x(0),
+      y(0),
+      height(0),
+      width(0),
+      state(1),
+      picNormal(readBmp(normalFile)),
+      picHighlighted(readBmp(highlightedFile)),
+      picCurrent(nullptr) {
+  if (picNormal == nullptr || picHighlighted == nullptr) {
+    std::cout << "Probleme dans SubMenu pour charger l'image" << std::endl;
+  }
+  setKey(picNormal, 0, 0, 0);
+  setKey(picHighlighted, 0, 0, 0);
+  picCurrent = picNormal;
+  // Without a normal picture the button has no size, and so nothing is
+  // ever inside it.
+  if (picNormal != nullptr) {
+    height = picNormal->h;
+    width = picNormal->w;
+  }
+}
+
+SubMenu::~SubMenu() {
+  SDL_FreeSurface(picNormal);
+  SDL_FreeSurface(picHighlighted);
+}
+
+void SubMenu::setPosition(int newX, int newY) {
+  x = newX;
+  y = newY;
+}
+
+void SubMenu::draw(SDL_Surface* screen) const {
+  SDL_Rect source = {0, 0, Uint16(width), Uint16(height)};
+  SDL_Rect place = {Sint16(x), Sint16(y), 0, 0};
+  if (SDL_UpperBlit(picCurrent, &source, screen, &place) < 0) {
+    std::cout << "Problème de dans l'affichage_image" << std::endl;
+  }
+}
+
+// Strict on all four sides: the first column and row of the picture are
+// outside, its last column and row inside.
+bool SubMenu::isInside(int px, int py) const {
+  return x < px && px < x + width && y < py && py < y + height;
+}
+
+void SubMenu::trackMouse(SDL_Surface* screen, int px, int py) {
+  if (isInside(px, py)) {
+    if (state == 1) {
+      setHighlighted();
+      draw(screen);
+    }
+  } else if (state == 2) {
+    setNormal();
+    draw(screen);
+  }
+}
+
+int SubMenu::isClicked(SDL_MouseButtonEvent event) const {
+  return isInside(event.x, event.y) ? 1 : 0;
+}
+
+void SubMenu::setNormal() {
+  state = 1;
+  picCurrent = picNormal;
+}
+
+void SubMenu::setHighlighted() {
+  state = 2;
+  picCurrent = picHighlighted;
+}
