@@ -26,6 +26,6 @@ SDL_Surface* loadKeyedBmp(const char* path, Uint8 red, Uint8 green, Uint8 blue) 
 }
 
 SDL_Surface* loadJpeg(const char* path) {
-  if (!isWholeJpeg(path)) return nullptr;
+  if (!imageFileIsSane(path)) return nullptr;
   return IMG_Load(path);
 }

@@ -12,8 +12,8 @@ SDL_Surface* readBmp(const char* path);
 // file cannot be opened or read.
 SDL_Surface* loadKeyedBmp(const char* path, Uint8 red, Uint8 green, Uint8 blue);
 
-// A JPEG, opaque; null when the file cannot be opened or read, or is not a
-// whole JPEG.
+// A JPEG, opaque; null when the file cannot be opened or read, or is a cut
+// JPEG or a BMP of implausible size.
 SDL_Surface* loadJpeg(const char* path);
 
 // Gives a loaded picture its colour key, mapped in the picture's own format.

@@ -64,14 +64,19 @@ bool bmpHeaderIsSane(SDL_RWops* stream) {
   return sane;
 }
 
-bool isWholeJpeg(const char* path) {
+bool imageFileIsSane(const char* path) {
   SDL_RWops* stream = SDL_RWFromFile(path, "rb");
   if (stream == nullptr) return false;
   Uint8 start[3] = {};
   Uint8 end[2] = {};
-  bool whole = SDL_RWread(stream, start, 1, 3) == 3 && start[0] == 0xFF && start[1] == 0xD8 &&
-               start[2] == 0xFF && SDL_RWseek(stream, -2, RW_SEEK_END) >= 3 &&
-               SDL_RWread(stream, end, 1, 2) == 2 && end[0] == 0xFF && end[1] == 0xD9;
+  bool sane = true;
+  if (SDL_RWread(stream, start, 1, 3) == 3 && start[0] == 0xFF && start[1] == 0xD8) {
+    sane = SDL_RWseek(stream, -2, RW_SEEK_END) >= 3 && SDL_RWread(stream, end, 1, 2) == 2 &&
+           end[0] == 0xFF && end[1] == 0xD9;
+  } else if (start[0] == 'B' && start[1] == 'M') {
+    SDL_RWseek(stream, 0, RW_SEEK_SET);
+    sane = bmpHeaderIsSane(stream);
+  }
   SDL_RWclose(stream);
-  return whole;
+  return sane;
 }

@@ -12,10 +12,12 @@
 // the file holds. The stream is left at its start.
 bool bmpHeaderIsSane(SDL_RWops* stream);
 
-// True when the file starts with a JPEG start-of-image marker and ends with
-// an end-of-image marker. SDL_image makes up the missing end of a cut JPEG
-// and shows it grey, so a cut file is refused here instead.
-bool isWholeJpeg(const char* path);
+// False for a file that SDL_image must not be given: a JPEG without its
+// end-of-image marker (SDL_image makes up the missing end of a cut JPEG and
+// shows it grey, so a cut file is refused here instead), or a BMP, which
+// SDL_image also reads, whose header fails the check above. Anything else
+// is left to SDL_image to recognise or refuse.
+bool imageFileIsSane(const char* path);
 
 constexpr long MAX_PICTURE_SIDE = 16384;
 constexpr long long MAX_PICTURE_PIXELS = 4096LL * 4096LL;

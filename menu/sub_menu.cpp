@@ -4,18 +4,6 @@
 
 #include "../app/loaders.h"
 
-namespace {
-
-// The button reports its pictures itself, once for both, before either is
-// keyed: so they are read here without the loader's colour key.
-SDL_Surface* readBmp(const char* path) {
-  SDL_RWops* stream = SDL_RWFromFile(path, "rb");
-  if (stream == nullptr) return nullptr;
-  return SDL_LoadBMP_RW(stream, 1);
-}
-
-}  // namespace
-
 SubMenu::SubMenu(const char* normalFile, const char* highlightedFile)
     : x(0),
       y(0),

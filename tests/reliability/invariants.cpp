@@ -60,7 +60,7 @@ std::string InvariantChecker::checkGrids(const Game& game, bool skippedLevel) co
     breakable += type >= Soft1 && type <= Precious3;
   }
   int left = game.getBricksLeft();
-  if (left != breakable && !(skippedLevel && left == 0)) {
+  if (left != breakable && !(skippedLevel && left <= 0)) {
     return describe("bricksLeft differs from the breakable bricks, " + std::to_string(breakable),
                     left);
   }

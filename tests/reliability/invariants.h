@@ -12,9 +12,10 @@ class InvariantChecker {
   // cannot (a mirrored target with reversed controls).
   explicit InvariantChecker(bool demo);
 
-  // The first violation found, in words, or an empty string. After a pass
-  // that handled N, bricksLeft is 0 with bricks still standing until the
-  // next pass sets up the next level: say so with skippedLevel.
+  // The first violation found, in words, or an empty string. Once N has
+  // been handled, bricksLeft is 0 (or below, when a ball broke a brick
+  // before the level test) with bricks still standing, until the next pass
+  // sets up the next level or wins the game: say so with skippedLevel.
   std::string check(const Game& game, bool skippedLevel = false);
 
  private:

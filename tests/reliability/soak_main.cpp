@@ -87,12 +87,17 @@ bool playGame(SDL_Surface* screen, SoakPlayer& player, const Options& options, T
   tally.demos += settings.demo;
   int level = -1;
   int result = -1;
+  // N leaves bricksLeft at 0 until the next pass sets up the next level,
+  // or wins the game on the last one; a pause may also have swallowed it.
+  bool skipPending = false;
   while (result == -1 && tally.passes < options.passes) {
     if (game.getLevel() != level) {
       level = game.getLevel();
+      skipPending = false;
       ++tally.levelsEntered[level];
     }
     PassPlan plan = player.queuePass(game);
+    skipPending = skipPending || plan.skipsLevel;
     tally.gifts += plan.giftKind >= 0;
     tally.pauses += plan.pauses;
     watch.beginPass();
@@ -100,7 +105,7 @@ bool playGame(SDL_Surface* screen, SoakPlayer& player, const Options& options, T
     watch.endPass();
     ++tally.passes;
     tally.shotsSeen += game.getShotsInFlight();
-    std::string problem = checker.check(game, plan.skipsLevel);
+    std::string problem = checker.check(game, skipPending);
     if (!problem.empty()) {
       std::cerr << "Violation after pass " << tally.passes << " (game " << tally.games
                 << ", level " << game.getLevel() << ", seed " << options.seed
