@@ -40,6 +40,10 @@ def _brick_body(base, seed):
     bevel(d, (1, 1, 48, 28), lighten(base, 0.6), darken(base, 0.55), 1)
     bevel(d, (2, 2, 47, 27), lighten(base, 0.38), darken(base, 0.38), 1)
     bevel(d, (3, 3, 46, 26), lighten(base, 0.16), darken(base, 0.2), 1)
+    # A glint where the light strikes the top-left corner.
+    d.line([(4, 4), (15, 4)], fill=lighten(base, 0.5))
+    d.line([(4, 5), (4, 9)], fill=lighten(base, 0.4))
+    d.line([(16, 4), (21, 4)], fill=lighten(base, 0.3))
     return img, d
 
 
