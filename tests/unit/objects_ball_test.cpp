@@ -399,6 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{303, 300, 3, 4, 5, 294, 290, 20, 21}, UpdateCase{303, 300, -3, -4, 5, 297, 294, 20, 21},
         // truncation of the step and of the sizes
         UpdateCase{303.5, 300.5, 1, -3, 4, 295, 294, 18, 20},
+        UpdateCase{303.5, 300.5, 3, -1, 4, 293, 294, 20, 18},
         // clamps at each side
         UpdateCase{3, 300, 3, 4, 5, 0, 290, 20, 21}, UpdateCase{600, 300, 3, 4, 5, 587, 290, 20, 21},
         UpdateCase{303, 3, 3, 4, 5, 294, 0, 20, 21}, UpdateCase{303, 598, 3, 4, 5, 294, 579, 20, 21}));
