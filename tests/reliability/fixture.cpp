@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 namespace reliability {
 
-GameOnDisplay::GameOnDisplay(int lives, double factor) {
+GameOnDisplay::GameOnDisplay(int lives, double factor, const Prepare& prepare) {
   dir.copyAllPictures();
+  if (prepare) prepare(dir);
   rebuild(lives, factor);
 }
 
@@ -13,9 +17,11 @@ void GameOnDisplay::rebuild(int lives, double factor) {
   current.reset();
   testing::internal::CaptureStdout();
   current = std::make_unique<Game>(display.screen(), lives, factor);
-  current->setPacer(watch.pacer());
-  current->start();
   output = testing::internal::GetCapturedStdout();
+  current->setPacer(watch.pacer());
+  testing::internal::CaptureStdout();
+  current->start();
+  testing::internal::GetCapturedStdout();
 }
 
 int GameOnDisplay::pass(int demo) {
@@ -63,6 +69,36 @@ bool queue(SDL_Event event) { return SDL_PushEvent(&event) == 0; }
 int queuedEventCount() {
   SDL_Event events[256];
   return SDL_PeepEvents(events, 256, SDL_PEEKEVENT, SDL_ALLEVENTS);
+}
+
+Pacer menuGuard(int& turns, int limit) {
+  turns = 0;
+  return Pacer([] { return Uint32(0); }, [&turns, limit](Uint32) {
+    if (++turns == limit) {
+      ADD_FAILURE() << "a menu loop was still turning after " << limit << " turns";
+      queue(quitEvent());
+    }
+  });
+}
+
+SDL_Event pressOn(const SubMenu& button) {
+  SDL_Event event = buttonEvent();
+  event.button.x = Uint16(button.getX() + button.getWidth() / 2);
+  event.button.y = Uint16(button.getY() + button.getHeight() / 2);
+  return event;
+}
+
+long peakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word) {
+    if (word == "VmHWM:") {
+      long kb = 0;
+      status >> kb;
+      return kb;
+    }
+  }
+  return -1;
 }
 
 }  // namespace reliability

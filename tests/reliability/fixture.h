@@ -4,20 +4,27 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "../unit/support.h"
 #include "game/game.h"
+#include "menu/sub_menu.h"
 #include "screen_watch.h"
 
 namespace reliability {
 
 class GameOnDisplay {
  public:
-  explicit GameOnDisplay(int lives = 3, double factor = FACTOR_NORMAL);
+  using Prepare = std::function<void(testsupport::TempWorkDir&)>;
+  // `prepare` changes the pictures in place before the game is built.
+  explicit GameOnDisplay(int lives = 3, double factor = FACTOR_NORMAL,
+                         const Prepare& prepare = nullptr);
   // Builds a new game in place of the current one, as the menu would.
   void rebuild(int lives = 3, double factor = FACTOR_NORMAL);
+  // Destroys the current game.
+  void finish() { current.reset(); }
   // One pass, bracketed for the watch.
   int pass(int demo = 0);
   Game& game() { return *current; }
@@ -38,5 +45,16 @@ SDL_Event quitEvent();
 // SDL_PushEvent's answer: false when the queue is full.
 bool queue(SDL_Event event);
 int queuedEventCount();
+
+// A pacer for the menu loops, which wait for nothing the tests do not
+// queue: past the limit of turns the test fails and the window is closed,
+// so that the loops end.
+Pacer menuGuard(int& turns, int limit = 2000);
+
+// The middle of a menu button, where a press lies on it.
+SDL_Event pressOn(const SubMenu& button);
+
+// The process's peak resident memory, in kilobytes.
+long peakResidentKb();
 
 }  // namespace reliability
