@@ -1,0 +1,109 @@
+// The window's close request on every screen: the menus and play end the
+// program; the pause and the waiting screens drop it.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "menu/menu.h"
+
+using namespace reliability;
+
+namespace {
+
+class CloseOnMenus : public testing::Test {
+ protected:
+  CloseOnMenus() {
+    dir.copyAllPictures();
+    testing::internal::CaptureStdout();
+    menu = std::make_unique<Menu>();
+    testing::internal::GetCapturedStdout();
+    menu->setPacer(menuGuard(turns));
+  }
+  void run() {
+    testing::internal::CaptureStdout();
+    menu->runMainMenu(display.screen());
+    testing::internal::GetCapturedStdout();
+  }
+  testsupport::TempWorkDir dir;
+  testsupport::Display display;
+  std::unique_ptr<Menu> menu;
+  int turns = 0;
+};
+
+TEST_F(CloseOnMenus, EndsTheMainMenu) {
+  queue(quitEvent());
+  run();
+  EXPECT_LT(turns, 2000);
+}
+
+TEST_F(CloseOnMenus, EndsTheProgramFromTheOptionsScreen) {
+  // The lives chosen show that the options screen took the close request.
+  queue(pressOn(menu->getOptionsButton()));
+  queue(pressOn(menu->getLives5Button()));
+  queue(quitEvent());
+  run();
+  EXPECT_EQ(menu->getLives(), 5);
+  EXPECT_LT(turns, 2000);
+}
+
+// In play, the watch answers no screen here: the keys that end them are
+// queued behind the close request, and that request must be dropped.
+class CloseInGame : public testing::Test {
+ protected:
+  GameOnDisplay field{1};
+  void SetUp() override { ASSERT_EQ(field.pass(), -1); }
+  void TearDown() override { EXPECT_EQ(field.watch.answers(), 0); }
+};
+
+TEST_F(CloseInGame, DuringPlayEndsTheProgramAtOnce) {
+  queue(quitEvent());
+  queue(motionEvent(50));
+  EXPECT_EQ(field.pass(), 1);
+  EXPECT_EQ(queuedEventCount(), 1);  // the motion behind it is left
+}
+
+TEST_F(CloseInGame, DuringThePauseIsDropped) {
+  queue(keyEvent(SDLK_p));
+  queue(quitEvent());
+  queue(keyEvent(SDLK_p));
+  EXPECT_EQ(field.pass(), -1);
+  queue(quitEvent());
+  EXPECT_EQ(field.pass(), 1);
+}
+
+TEST_F(CloseInGame, OnTheNextLevelScreenIsDropped) {
+  queue(keyEvent(SDLK_n));
+  ASSERT_EQ(field.pass(), -1);
+  queue(quitEvent());
+  queue(keyEvent(SDLK_SPACE));
+  EXPECT_EQ(field.pass(), -1);
+  EXPECT_EQ(field.game().getLevel(), 1);
+  EXPECT_EQ(queuedEventCount(), 0);
+}
+
+TEST_F(CloseInGame, OnTheVictoryScreenIsDropped) {
+  for (int level = 1; level < LEVEL_COUNT; ++level) {
+    queue(keyEvent(SDLK_n));
+    ASSERT_EQ(field.pass(), -1);
+    queue(keyEvent(SDLK_SPACE));
+    ASSERT_EQ(field.pass(), -1);
+  }
+  ASSERT_EQ(field.game().getLevel(), LEVEL_COUNT - 1);
+  queue(keyEvent(SDLK_n));
+  ASSERT_EQ(field.pass(), -1);
+  queue(quitEvent());
+  queue(keyEvent(SDLK_ESCAPE));
+  EXPECT_EQ(field.pass(), 0);
+}
+
+TEST_F(CloseInGame, OnTheDefeatScreenIsDropped) {
+  Ball& ball = field.game().getBall(0);
+  ball.setState(Moving);
+  ball.setDirection(0, 1);
+  ball.setPosition(100, 590);
+  queue(quitEvent());
+  queue(keyEvent(SDLK_ESCAPE));
+  EXPECT_EQ(field.pass(), 0);
+  EXPECT_EQ(field.game().getLives(), 0);
+}
+
+}  // namespace
