@@ -1,9 +1,11 @@
 # make play   set up, build and start the game from the repository root
 # make test   set up, build and run every test
+# make bench  the cost of one pass against the floor of a whole-screen update
+# make soak-long  a million passes of the seeded soak player (some 40 minutes)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build setup clean
+.PHONY: play test build setup clean bench soak-long
 
 setup:
 	@bash ./setup.sh
@@ -17,6 +19,12 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD)/tools/bench/zelmorix-bench
+
+soak-long: build
+	./$(BUILD)/tests/reliability/zelmorix-soak --passes 1000000 --seed 1000 --report-every 100000
 
 clean:
 	rm -rf $(BUILD)

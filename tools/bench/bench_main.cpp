@@ -1,0 +1,109 @@
+// zelmorix-bench: what one pass of the play loop costs on SDL's dummy
+// display, against the floor of filling the display and pushing all of it.
+//
+//   pass           one playPass of the busy scene: drawing, the rules, the
+//                  press, and the 116-rectangle screen update
+//   pass_no_update the same pass taken apart, without the screen update
+//   floor          the 800 x 600 display filled black and pushed whole
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "busy_scene.h"
+
+namespace {
+
+SDL_Surface* screen = nullptr;
+
+void pass(benchmark::State& state) {
+  BusyScene scene(screen);
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.prepareNextPass();
+    state.ResumeTiming();
+    scene.game().playPass(0);
+  }
+}
+
+// playPass without refreshScreen's SDL_UpdateRects; the queued press is
+// taken as the pass would take it.
+void passNoUpdate(benchmark::State& state) {
+  BusyScene scene(screen);
+  SDL_Rect rects[UPDATE_RECT_COUNT];
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.prepareNextPass();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+    state.ResumeTiming();
+    Game& game = scene.game();
+    game.collectUpdateRects(rects);
+    game.drawFrame();
+    game.stepBalls();
+    game.dropCapsules();
+    game.catchCapsules();
+    game.stepShots();
+    game.checkLevelCleared();
+    game.checkGameLost();
+    game.launchBalls();
+    game.fireShot();
+    benchmark::DoNotOptimize(rects);
+  }
+}
+
+void floorFill(benchmark::State& state) {
+  for (auto _ : state) {
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+  }
+}
+
+// Keeps each run's time per pass, to print the ratio at the end.
+class KeepingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  if (chdir(ZELMORIX_SOURCE_DIR) != 0 || SDL_Init(SDL_INIT_VIDEO) < 0) return 1;
+  screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
+  // The game's messages, two each time the scene is built, are kept off
+  // the report, which goes to the real standard output.
+  std::ostream console(std::cout.rdbuf());
+  std::ostringstream quiet;
+  std::cout.rdbuf(quiet.rdbuf());
+  benchmark::RegisterBenchmark("pass", pass)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("pass_no_update", passNoUpdate)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("floor", floorFill)->Unit(benchmark::kMicrosecond);
+  benchmark::Initialize(&argc, argv);
+  KeepingReporter reporter;
+  reporter.SetOutputStream(&console);
+  reporter.SetErrorStream(&std::cerr);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  double passTime = reporter.times["pass"];
+  double floorTime = reporter.times["floor"];
+  if (floorTime > 0) {
+    console << "cores: " << std::thread::hardware_concurrency() << "\n"
+            << "pass / floor: " << passTime / floorTime << std::endl;
+  }
+  SDL_Quit();
+  return 0;
+}
