@@ -19,3 +19,13 @@ SDL_Surface* loadJpeg(const char* path);
 // Gives a loaded picture its colour key, mapped in the picture's own format.
 // Does nothing on a null picture.
 void setKey(SDL_Surface* picture, Uint8 red, Uint8 green, Uint8 blue);
+
+// The picture in the display's own pixel format, showing exactly the same
+// pixels: blitting it is then a plain copy, where a picture kept in its
+// file's 24-bit format is converted pixel by pixel at every blit. A keyed
+// picture keeps its transparent pixels exactly: they get a display colour
+// that none of its visible pixels has, and that colour becomes the key
+// (converting the key colour itself would also make the colours that
+// merge with it at 16 bits transparent). The original is freed; null stays
+// null, and a picture that cannot be converted is returned as it was.
+SDL_Surface* inFormatOf(SDL_Surface* picture, const SDL_Surface* screen);

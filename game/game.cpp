@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "../app/display.h"
 #include "../app/loaders.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
@@ -92,24 +93,24 @@ SDL_Surface* jpeg(const char* path) { return reported(loadJpeg(path)); }
 
 void Game::loadPictures() {
   freePictures();
-  picBricks = jpeg("./images/Brique.jpg");
-  picPaddle = keyedBmp("./images/Raquette.bmp", WHITE);
-  picBall = keyedBmp("./images/Balle.bmp", WHITE);
-  picShootingPaddle = keyedBmp("./images/RaquetteTir.bmp", WHITE);
-  picShot = keyedBmp("./images/Tir.bmp", WHITE);
-  picDigits = keyedBmp("./images/Score.bmp", BLACK);
-  picInfoPanel = jpeg("./images/FondInfos.jpg");
-  picBonus = jpeg("./images/Bonus.jpg");
-  picMalus = jpeg("./images/Malus.jpg");
-  picVictory = jpeg("./images/Gagne.jpg");
-  picDefeat = jpeg("./images/Perdu.jpg");
-  picNextLevel = jpeg("./images/PassageNiveau.jpg");
-  picBorderLeft = keyedBmp("./images/BordureGauche.bmp", WHITE);
-  picBorderRight = keyedBmp("./images/BordureDroite.bmp", WHITE);
-  picBorderMiddle = keyedBmp("./images/BordureMilieu.bmp", WHITE);
-  picBorderTop = keyedBmp("./images/BordureHaut.bmp", WHITE);
-  picBorderBottom = keyedBmp("./images/BordureBas.bmp", WHITE);
-  picPause = jpeg("./images/Pause.jpg");
+  picBricks = inFormatOf(jpeg("./images/Brique.jpg"), screen);
+  picPaddle = inFormatOf(keyedBmp("./images/Raquette.bmp", WHITE), screen);
+  picBall = inFormatOf(keyedBmp("./images/Balle.bmp", WHITE), screen);
+  picShootingPaddle = inFormatOf(keyedBmp("./images/RaquetteTir.bmp", WHITE), screen);
+  picShot = inFormatOf(keyedBmp("./images/Tir.bmp", WHITE), screen);
+  picDigits = inFormatOf(keyedBmp("./images/Score.bmp", BLACK), screen);
+  picInfoPanel = inFormatOf(jpeg("./images/FondInfos.jpg"), screen);
+  picBonus = inFormatOf(jpeg("./images/Bonus.jpg"), screen);
+  picMalus = inFormatOf(jpeg("./images/Malus.jpg"), screen);
+  picVictory = inFormatOf(jpeg("./images/Gagne.jpg"), screen);
+  picDefeat = inFormatOf(jpeg("./images/Perdu.jpg"), screen);
+  picNextLevel = inFormatOf(jpeg("./images/PassageNiveau.jpg"), screen);
+  picBorderLeft = inFormatOf(keyedBmp("./images/BordureGauche.bmp", WHITE), screen);
+  picBorderRight = inFormatOf(keyedBmp("./images/BordureDroite.bmp", WHITE), screen);
+  picBorderMiddle = inFormatOf(keyedBmp("./images/BordureMilieu.bmp", WHITE), screen);
+  picBorderTop = inFormatOf(keyedBmp("./images/BordureHaut.bmp", WHITE), screen);
+  picBorderBottom = inFormatOf(keyedBmp("./images/BordureBas.bmp", WHITE), screen);
+  picPause = inFormatOf(jpeg("./images/Pause.jpg"), screen);
   std::cout << "Chargement des images du jeu effectué." << std::endl;
 }
 
@@ -127,5 +128,5 @@ void Game::freePictures() {
 
 void Game::clearScreen() {
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  presentWhole(screen);
 }

@@ -1,3 +1,4 @@
+#include "../app/display.h"
 #include "game.h"
 
 int Game::playLoop(int demo) {
@@ -97,7 +98,7 @@ void Game::pauseGame() {
   SDL_Rect source = {0, 0, 400, 200};
   SDL_Rect drawn = {100, 200, 400, 200};
   SDL_BlitSurface(picPause, &source, screen, &drawn);
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  presentWhole(screen);
   bool resumed = false;
   for (;;) {
     SDL_Event event;
@@ -111,7 +112,7 @@ void Game::pauseGame() {
     pacer.endTurn();
   }
   SDL_FillRect(screen, &drawn, SDL_MapRGB(screen->format, 0, 0, 0));
-  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  presentWhole(screen);
 }
 
 void Game::hideCursor() {

@@ -1,3 +1,4 @@
+#include "../app/display.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
 #include "../objects/grids.h"
@@ -29,29 +30,13 @@ SDL_Rect pictureRect(SDL_Surface* picture) {
   return SDL_Rect{0, 0, Uint16(picture->w), Uint16(picture->h)};
 }
 
-// The SDL 1.2 layer over SDL 2 refreshes the whole display for each
-// rectangle (0, 0, 0, 0) in a list, as SDL_UpdateRect does for one: a shot
-// that is off or a border picture that is missing hands in such a
-// rectangle, and with the ten shots off that made ten whole-screen updates
-// a pass. One whole-screen update shows exactly the same.
-void pushToDisplay(SDL_Surface* screen, SDL_Rect* rects, int count) {
-  for (int i = 0; i < count; ++i) {
-    const SDL_Rect& rect = rects[i];
-    if (rect.x == 0 && rect.y == 0 && rect.w == 0 && rect.h == 0) {
-      SDL_UpdateRect(screen, 0, 0, 0, 0);
-      return;
-    }
-  }
-  SDL_UpdateRects(screen, count, rects);
-}
-
 }  // namespace
 
 void Game::refreshScreen() {
   SDL_Rect rects[UPDATE_RECT_COUNT];
   collectUpdateRects(rects);
   drawFrame();
-  pushToDisplay(screen, rects, UPDATE_RECT_COUNT);
+  presentRects(screen, UPDATE_RECT_COUNT, rects);
 }
 
 void Game::collectUpdateRects(SDL_Rect rects[UPDATE_RECT_COUNT]) const {

@@ -1,3 +1,4 @@
+#include "../app/display.h"
 #include "game.h"
 
 int Game::checkLevelCleared() {
@@ -48,7 +49,7 @@ int Game::showDefeat() {
 void Game::waitScreen(SDL_Surface* picture, SDLKey key) {
   for (;;) {
     SDL_BlitSurface(picture, nullptr, screen, nullptr);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    presentWhole(screen);
     bool seen = false;
     SDL_Event event;
     // Everything else, the close request included, is taken and dropped.

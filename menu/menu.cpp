@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "../app/constants.h"
+#include "../app/display.h"
 #include "../app/loaders.h"
 #include "../game/game.h"
 
@@ -143,16 +144,29 @@ void Menu::createOptionButtons() {
   fullScreenButton->setHighlighted();
 }
 
+void Menu::fitPicturesTo(const SDL_Surface* screen) {
+  for (SDL_Surface** picture :
+       {&picBackground, &picTitle, &picDifficultyLabel, &picSpeedLabel, &picDisplayLabel}) {
+    *picture = inFormatOf(*picture, screen);
+  }
+  for (SubMenu* button : {newGameButton, demoButton, optionsButton, quitButton, lives1Button,
+                          lives3Button, lives5Button, slowButton, normalButton, fastButton,
+                          fullScreenButton, windowedButton, backButton}) {
+    button->fitTo(screen);
+  }
+}
+
 // ---- Main menu ----
 
 void Menu::runMainMenu(SDL_Surface* screen) {
+  fitPicturesTo(screen);
   pacer.restart();
   int quit = 0;
   // The flag is looked at only here, once the queue is empty: with several
   // presses queued in one turn, the last action that assigns it decides.
   while (quit == 0) {
     // Shows what the previous turn drew.
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    presentWhole(screen);
     drawMainMenu(screen);
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleMainEvent(screen, event, quit);
@@ -211,9 +225,10 @@ void Menu::playGame(SDL_Surface* screen, int demo, int& quit) {
 // ---- Options screen ----
 
 int Menu::runOptions(SDL_Surface* screen) {
+  fitPicturesTo(screen);
   pacer.restart();
   for (;;) {
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    presentWhole(screen);
     drawOptions(screen);
     // A return leaves the rest of the queue to the main menu.
     SDL_Event event;
@@ -303,4 +318,5 @@ void Menu::chooseDisplay(SDL_Surface* screen, int mode) {
   other->setNormal();
   chosen->setHighlighted();
   SDL_WM_ToggleFullScreen(screen);
+  forgetPresented();
 }

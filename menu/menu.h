@@ -41,6 +41,10 @@ class Menu {
 
  private:
   void loadLabelPictures();
+  // The pictures are read before the display exists; once it does, they
+  // are put in its pixel format (inFormatOf), which draws the same pixels
+  // for less at every turn.
+  void fitPicturesTo(const SDL_Surface* screen);
   void placePictures();
   void createMainButtons();
   void createOptionButtons();

@@ -76,3 +76,10 @@ void SubMenu::setHighlighted() {
   state = 2;
   picCurrent = picHighlighted;
 }
+
+void SubMenu::fitTo(const SDL_Surface* screen) {
+  bool highlighted = state == 2;
+  picNormal = inFormatOf(picNormal, screen);
+  picHighlighted = inFormatOf(picHighlighted, screen);
+  picCurrent = highlighted ? picHighlighted : picNormal;
+}

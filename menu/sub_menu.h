@@ -20,6 +20,9 @@ class SubMenu {
   int isClicked(SDL_MouseButtonEvent event) const;
   void setNormal();
   void setHighlighted();
+  // Puts both pictures in the display's pixel format, which draws the same
+  // pixels for less (inFormatOf).
+  void fitTo(const SDL_Surface* screen);
 
   int getX() const { return x; }
   int getY() const { return y; }

@@ -1,0 +1,22 @@
+// Every push of the display surface to the screen goes through here.
+//
+// The program redraws whole frames and pushes the whole display where
+// little of it has changed: every turn of the menus and of the waiting
+// screens, and every pass of play while the shots are off (the 1.2 layer
+// over SDL 2 takes each rectangle (0, 0, 0, 0) in a list for the whole
+// display, as SDL_UpdateRect does). A whole push costs as much as drawing
+// the frame. So a copy is kept of what the screen shows, and a whole push
+// sends only the rows that differ from it: the screen then shows exactly
+// what a whole push would have shown.
+#pragma once
+#include <SDL.h>
+
+// As SDL_UpdateRect(screen, 0, 0, 0, 0).
+void presentWhole(SDL_Surface* screen);
+
+// As SDL_UpdateRects(screen, count, rects).
+void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects);
+
+// After the screen may have been redrawn behind the copy's back (a switch
+// between full screen and a window): the next whole push sends everything.
+void forgetPresented();
