@@ -103,20 +103,9 @@ Rgb pixelAt(SDL_Surface* surface, int x, int y) {
       break;
   }
   SDL_UnlockSurface(surface);
-  // Decoded here rather than with SDL_GetRGB, which leaks on the 16-bit
-  // display format of the SDL 1.2 layer. A channel of fewer than 8 bits is
-  // widened so that its full value reads back as 255.
-  const SDL_PixelFormat* format = surface->format;
-  auto channel = [value](Uint32 mask, Uint8 shift, Uint8 loss) {
-    Uint32 c = (value & mask) >> shift;
-    int bits = 8 - loss;
-    Uint32 wide = c << loss;
-    if (loss > 0) wide |= c >> (bits > loss ? bits - loss : 0);
-    return Uint8(wide);
-  };
-  return Rgb{channel(format->Rmask, format->Rshift, format->Rloss),
-             channel(format->Gmask, format->Gshift, format->Gloss),
-             channel(format->Bmask, format->Bshift, format->Bloss)};
+  Rgb rgb = {0, 0, 0};
+  SDL_GetRGB(value, surface->format, &rgb.r, &rgb.g, &rgb.b);
+  return rgb;
 }
 
 Display::Display() {
