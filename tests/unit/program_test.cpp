@@ -81,6 +81,18 @@ TEST_F(ProgramTest, MissingMenuPictureIsReportedBeforeTheStartBanner) {
                     {"Problème de dans l'affichage image titre"}, END_BANNER}));
 }
 
+TEST_F(ProgramTest, GameMessagesComeBetweenTheBanners) {
+  const std::vector<std::string>& names = allPictureNames();
+  for (auto name = names.begin(); *name != "FondMenu.jpg"; ++name) dir.copyPicture(*name);
+  script = TurnScript({[] { pushKey(SDLK_ESCAPE); }});
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runWith([] { pressOn(NewGame); }), 0);
+  EXPECT_EQ(lines(testing::internal::GetCapturedStdout()),
+            joined({START_BANNER,
+                    {"Chargement des images du jeu effectué.", "Le jeu est lancé"},
+                    END_BANNER}));
+}
+
 TEST_F(ProgramTest, VideoThatCannotStartEndsTheRunWithItsMessage) {
   std::string previous = getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "";
   setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
