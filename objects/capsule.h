@@ -23,6 +23,7 @@ class Capsule {
   int getY() const { return y; }
 
  private:
+  void setSourceRect();
   void setRects();
 
   int x;

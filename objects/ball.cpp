@@ -1,0 +1,213 @@
+#include "ball.h"
+
+#include <cmath>
+
+#include "../app/constants.h"
+#include "brick.h"
+#include "grids.h"
+#include "paddle.h"
+
+namespace {
+
+// Where a ball leaves the paddle, by tenth of the paddle from left to right:
+// the outer tenths send it off flattest, none sends it straight up.
+const int PADDLE_BOUNCES[10][2] = {
+    {-5, -1}, {-2, -1}, {-1, -1}, {-1, -2}, {-1, -5},
+    {1, -5},  {1, -2},  {1, -1},  {2, -1},  {5, -1},
+};
+
+int clampInt(int value, int low, int high) {
+  if (value < low) return low;
+  if (value > high) return high;
+  return value;
+}
+
+}  // namespace
+
+Ball::Ball()
+    : x(FIELD_MIDDLE),
+      y(BALL_REST_Y),
+      dx(0.0),
+      dy(0.0),
+      state(Out),
+      paddle(nullptr),
+      speed(nullptr),
+      lives(nullptr),
+      ballsInPlay(nullptr),
+      sourceRect(),
+      screenRect(),
+      updateRect() {
+  sourceRect.w = 2 * BALL_HALF;
+  sourceRect.h = 2 * BALL_HALF;
+  setScreenRect();
+  setUpdateRect();
+}
+
+void Ball::link(Paddle* newPaddle, double* newSpeed, int* newLives, int* newBallsInPlay) {
+  paddle = newPaddle;
+  speed = newSpeed;
+  lives = newLives;
+  ballsInPlay = newBallsInPlay;
+}
+
+void Ball::putOnPaddle() {
+  x = paddle->getX();
+  y = BALL_REST_Y;
+  state = Resting;
+  setScreenRect();
+  setUpdateRect();
+}
+
+void Ball::followPaddle() {
+  if (state != Resting) return;
+  x = paddle->getX();
+  setScreenRect();
+  setUpdateRect();
+}
+
+void Ball::launch() {
+  if (state != Resting) return;
+  state = Moving;
+  setDirection(1, -3);
+  update();
+}
+
+// Only one rule acts per pass, and a ball that was moving always moves, even
+// in the pass in which it is lost.
+void Ball::update() {
+  if (state == Respawn) {
+    putOnPaddle();
+    return;
+  }
+  if (state != Moving) return;
+  if ((x <= WALL_LOW && dx < 0) || (x >= WALL_RIGHT && dx > 0)) {
+    reverseDx();
+  } else if (y <= WALL_LOW && dy < 0) {
+    reverseDy();
+  } else if (y >= BALL_REST_Y && y < PADDLE_TOP && dy > 0) {
+    bounceOnPaddle();
+  } else if (y >= PADDLE_TOP) {
+    if (*ballsInPlay == 1) {
+      --*lives;
+      state = Respawn;
+    } else {
+      state = Out;
+      --*ballsInPlay;
+    }
+  } else if (y > BALL_BAND_TOP && y <= BALL_BAND_BOTTOM) {
+    hitBricks();
+  }
+  move();
+}
+
+void Ball::draw(SDL_Surface* picture, SDL_Surface* screen) const {
+  if (state != Resting && state != Moving) return;
+  if (screen == nullptr) return;
+  SDL_Rect source = sourceRect;
+  SDL_Rect target = screenRect;
+  SDL_UpperBlit(picture, &source, screen, &target);
+}
+
+void Ball::setDirection(int a, int b) {
+  const double n = std::sqrt(static_cast<double>(a * a + b * b));
+  dx = a / n;
+  dy = b / n;
+}
+
+void Ball::setPosition(double newX, double newY) {
+  x = newX;
+  y = newY;
+  setScreenRect();
+  setUpdateRect();
+}
+
+// The speed is read at every step, so a change applies to all balls at once.
+void Ball::move() {
+  x += *speed * dx;
+  y += *speed * dy;
+  setScreenRect();
+  setUpdateRect();
+}
+
+// A ball off the paddle's span keeps falling; the paddle may still come under
+// it while its centre is in the window above the paddle's top line.
+void Ball::bounceOnPaddle() {
+  const double px = paddle->getX();
+  const int width = paddle->getWidth();
+  const int half = width / 2;
+  const int seg = width / 10;
+  const double left = px - half;
+  const double right = px + half;
+  if (x < left || x > right) return;
+  int k = 9;
+  while (k > 0 && x < left + k * seg) --k;
+  setDirection(PADDLE_BOUNCES[k][0], PADDLE_BOUNCES[k][1]);
+}
+
+// Both probes are always made, horizontal first, so a ball meeting a corner
+// hits up to two bricks (or one brick twice) and comes back the way it came.
+void Ball::hitBricks() {
+  const double hx = dx > 0 ? x + BALL_HALF : x - BALL_HALF;
+  const double vy = dy > 0 ? y + BALL_HALF : y - BALL_HALF;
+  const int hitH = hitBrickAt(hx, y);
+  const int hitV = hitBrickAt(x, vy);
+  if (hitH == 1) reverseDx();
+  if (hitV == 1) reverseDy();
+}
+
+int Ball::hitBrickAt(double px, double py) {
+  const double r = (py - GRID_TOP) / BRICK_HEIGHT;
+  const double c = (px - FIELD_EDGE) / BRICK_WIDTH;
+  if (r < 0 || r >= GRID_ROWS || c < 0 || c >= GRID_COLUMNS) return 0;
+  Brick* brick = brickAt(static_cast<int>(r), static_cast<int>(c));
+  if (brick == nullptr) return 0;
+  brick->hit();
+  return 1;
+}
+
+Brick* Ball::brickAt(int row, int col) const {
+  Brick* brick = brickGrid[row * GRID_COLUMNS + col];
+  if (brick == nullptr || brick->getStrength() == -1) return nullptr;
+  return brick;
+}
+
+void Ball::setScreenRect() {
+  const int left = static_cast<int>(x - BALL_HALF);
+  const int top = static_cast<int>(y - BALL_HALF);
+  screenRect.x = static_cast<Sint16>(clampInt(left, 0, BALL_RECT_MAX_X));
+  screenRect.y = static_cast<Sint16>(clampInt(top, 0, BALL_RECT_MAX_Y));
+  screenRect.w = 2 * BALL_HALF;
+  screenRect.h = 2 * BALL_HALF;
+}
+
+// A moving ball refreshes its old and new places plus a margin; any other
+// ball refreshes the whole strip above the paddle, where a resting ball can be.
+void Ball::setUpdateRect() {
+  if (state != Moving) {
+    updateRect.x = 0;
+    updateRect.y = BALL_REST_Y - BALL_HALF;
+    updateRect.w = FIELD_RIGHT;
+    updateRect.h = 2 * BALL_HALF;
+    return;
+  }
+  const double ex = dx * *speed;
+  const double ey = dy * *speed;
+  int left = dx > 0 ? static_cast<int>(screenRect.x - ex) : screenRect.x;
+  int top = dy > 0 ? static_cast<int>(screenRect.y - ey) : screenRect.y;
+  const int w = static_cast<int>(2 * BALL_HALF + std::fabs(ex)) + 5;
+  const int h = static_cast<int>(2 * BALL_HALF + std::fabs(ey)) + 5;
+  if (left < 0) {
+    left = 0;
+  } else if (left + w > FIELD_RIGHT) {
+    left = FIELD_RIGHT - w;
+  }
+  if (top < 0) {
+    top = 0;
+  } else if (top + h > FIELD_BOTTOM) {
+    top = FIELD_BOTTOM - h;
+  }
+  updateRect.x = static_cast<Sint16>(left);
+  updateRect.y = static_cast<Sint16>(top);
+  updateRect.w = static_cast<Uint16>(w);
+  updateRect.h = static_cast<Uint16>(h);
+}

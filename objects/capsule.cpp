@@ -1,0 +1,89 @@
+#include "capsule.h"
+
+#include "../app/constants.h"
+#include "paddle.h"
+
+namespace {
+
+constexpr int FALL_STEP = 2;     // pixels a capsule falls per pass
+constexpr int LOST_AFTER_Y = 584;  // a falling capsule below this is lost
+constexpr int CATCH_FROM_Y = 570;  // the catch test starts at this y
+constexpr int BONUS_CELLS = 8;     // kinds of the bonus sheet; the penalties follow
+
+}  // namespace
+
+Capsule::Capsule(int newKind, int newIsBonus, int row, int column)
+    : x(column * BRICK_WIDTH + CAPSULE_OFFSET_X),
+      y(row * BRICK_HEIGHT + CAPSULE_OFFSET_Y),
+      kind(newKind),
+      isBonus(newIsBonus),
+      state(Waiting),
+      paddle(nullptr),
+      sourceRect(),
+      screenRect(),
+      updateRect() {
+  if (kind != NoCapsule) setSourceRect();
+  setRects();
+}
+
+void Capsule::link(Paddle* newPaddle) { paddle = newPaddle; }
+
+void Capsule::release() {
+  if (kind != NoCapsule) state = Falling;
+}
+
+// The rectangles follow every pass, so even a capsule that is not falling
+// reports its place to the screen update.
+void Capsule::fall() {
+  if (state == Falling) {
+    if (y > LOST_AFTER_Y) {
+      state = Over;
+      kind = NoCapsule;
+    } else {
+      y += FALL_STEP;
+    }
+  }
+  setRects();
+}
+
+// Caught when the capsule's span x .. x + 24 touches the paddle's span; the
+// paddle's half is an integer half, so a 75 paddle counts as 74 wide here.
+int Capsule::catchTest() {
+  if (state == Over) return NoCapsule;
+  if (y < CATCH_FROM_Y) return NoCapsule;
+  const double centre = paddle->getX();
+  const int half = paddle->getWidth() / 2;
+  if (centre - half - static_cast<double>(CAPSULE_WIDTH) <= x && x <= centre + half) {
+    state = Over;
+    return kind;
+  }
+  return NoCapsule;
+}
+
+void Capsule::draw(SDL_Surface* bonusSheet, SDL_Surface* penaltySheet, SDL_Surface* screen) const {
+  if (state != Falling || screen == nullptr) return;
+  SDL_Rect source = sourceRect;
+  SDL_Rect target = screenRect;
+  SDL_UpperBlit(isBonus == 1 ? bonusSheet : penaltySheet, &source, screen, &target);
+}
+
+void Capsule::setSourceRect() {
+  const int cell = isBonus == 1 ? kind : kind - BONUS_CELLS;
+  sourceRect.x = static_cast<Sint16>(cell * CAPSULE_WIDTH);
+  sourceRect.y = 0;
+  sourceRect.w = CAPSULE_WIDTH;
+  sourceRect.h = CAPSULE_HEIGHT;
+}
+
+// The update area reaches 2 pixels above the capsule: where it was a fall
+// step ago.
+void Capsule::setRects() {
+  screenRect.x = static_cast<Sint16>(x);
+  screenRect.y = static_cast<Sint16>(y);
+  screenRect.w = CAPSULE_WIDTH;
+  screenRect.h = CAPSULE_HEIGHT;
+  updateRect.x = static_cast<Sint16>(x);
+  updateRect.y = static_cast<Sint16>(y - FALL_STEP);
+  updateRect.w = CAPSULE_WIDTH;
+  updateRect.h = CAPSULE_HEIGHT + FALL_STEP;
+}

@@ -1,0 +1,136 @@
+#include "shot.h"
+
+#include "../app/constants.h"
+#include "brick.h"
+#include "grids.h"
+#include "paddle.h"
+
+namespace {
+
+constexpr int SHOT_TOP_Y = 12;  // a shot whose centre rises to this line is done
+constexpr int TOP_STRIP_Y = 8;  // top of the strip where a shot was last drawn
+constexpr int TOP_STRIP_H = 10;
+
+int clampInt(int value, int low, int high) {
+  if (value < low) return low;
+  if (value > high) return high;
+  return value;
+}
+
+}  // namespace
+
+Shot::Shot()
+    : x(FIELD_MIDDLE),
+      y(SHOT_READY_Y),
+      state(Off),
+      paddle(nullptr),
+      shotsInFlight(nullptr),
+      sourceRect(),
+      screenRect(),
+      updateRect() {
+  sourceRect.w = 2 * SHOT_HALF;
+  sourceRect.h = 2 * SHOT_HALF;
+  setScreenRect();
+  setUpdateRect();
+}
+
+void Shot::link(Paddle* newPaddle, int* newShotsInFlight) {
+  paddle = newPaddle;
+  shotsInFlight = newShotsInFlight;
+}
+
+// The rectangles wait for the next update.
+void Shot::arm() {
+  state = Ready;
+  x = paddle->getX();
+  y = SHOT_READY_Y;
+}
+
+// The game clears its count of shots in flight itself.
+void Shot::disarm() { state = Off; }
+
+void Shot::fire() {
+  if (state != Ready) return;
+  x = paddle->getX();
+  state = Flying;
+  ++*shotsInFlight;
+  update();
+}
+
+// Probes the top, then the left, then the right edge; the first that meets a
+// brick ends the shot and the later ones are not made.
+void Shot::update() {
+  if (state == Flying) {
+    y -= SHOT_STEP;
+    if (y >= GRID_TOP && y <= GRID_BOTTOM) {
+      if (hitBrickAt(x, y - SHOT_HALF) == 1 && hitBrickAt(x - SHOT_HALF, y) == 1) {
+        hitBrickAt(x + SHOT_HALF, y);
+      }
+    } else if (y <= SHOT_TOP_Y) {
+      finish();
+    }
+  }
+  setScreenRect();
+  setUpdateRect();
+}
+
+void Shot::draw(SDL_Surface* picture, SDL_Surface* screen) const {
+  if (state != Flying || screen == nullptr) return;
+  SDL_Rect source = sourceRect;
+  SDL_Rect target = screenRect;
+  SDL_UpperBlit(picture, &source, screen, &target);
+}
+
+// Back on the paddle, ready to be fired again at once; x is set again by fire.
+void Shot::finish() {
+  state = Ready;
+  y = SHOT_READY_Y;
+  --*shotsInFlight;
+  setScreenRect();
+  setUpdateRect();
+}
+
+// Returns 0 when a brick was hit (the indestructible one too), 1 otherwise.
+int Shot::hitBrickAt(double px, double py) {
+  const double r = (py - GRID_TOP) / BRICK_HEIGHT;
+  const double c = (px - FIELD_EDGE) / BRICK_WIDTH;
+  if (r < 0 || r >= GRID_ROWS || c < 0 || c >= GRID_COLUMNS) return 1;
+  Brick* brick = brickAt(static_cast<int>(r), static_cast<int>(c));
+  if (brick == nullptr) return 1;
+  brick->hit();
+  finish();
+  return 0;
+}
+
+Brick* Shot::brickAt(int row, int col) const {
+  Brick* brick = brickGrid[row * GRID_COLUMNS + col];
+  if (brick == nullptr || brick->getStrength() == -1) return nullptr;
+  return brick;
+}
+
+void Shot::setScreenRect() {
+  const int left = static_cast<int>(x - SHOT_HALF);
+  const int top = static_cast<int>(y - SHOT_HALF);
+  screenRect.x = static_cast<Sint16>(clampInt(left, 0, SHOT_RECT_MAX_X));
+  screenRect.y = static_cast<Sint16>(clampInt(top, 0, SHOT_RECT_MAX_Y));
+  screenRect.w = 2 * SHOT_HALF;
+  screenRect.h = 2 * SHOT_HALF;
+}
+
+// A flying shot refreshes its picture and the step below it; a ready one the
+// top strip where a shot that reached the top was last drawn.
+void Shot::setUpdateRect() {
+  if (state == Flying) {
+    updateRect.x = static_cast<Sint16>(static_cast<int>(x - SHOT_HALF));
+    updateRect.y = static_cast<Sint16>(static_cast<int>(y - SHOT_HALF));
+    updateRect.w = 2 * SHOT_HALF;
+    updateRect.h = 2 * SHOT_HALF + SHOT_STEP;
+  } else if (state == Ready) {
+    updateRect.x = 0;
+    updateRect.y = TOP_STRIP_Y;
+    updateRect.w = FIELD_RIGHT;
+    updateRect.h = TOP_STRIP_H;
+  } else {
+    updateRect = SDL_Rect();
+  }
+}
