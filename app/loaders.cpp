@@ -15,4 +15,25 @@ SDL_Surface* loadKeyedBmp(const char* path, Uint8 red, Uint8 green, Uint8 blue) 
   return picture;
 }
 
-SDL_Surface* loadJpeg(const char* path) { return IMG_Load(path); }
+namespace {
+
+// A JPEG cut short still decodes, its missing rows filled in grey; so a file
+// that starts as a JPEG must also end with the end-of-image marker to count
+// as read. Other contents are left to the reader.
+bool wholeIfJpeg(const char* path) {
+  SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+  if (stream == nullptr) return false;
+  Uint8 head[2] = {0, 0};
+  Uint8 tail[2] = {0, 0};
+  bool whole = true;
+  if (SDL_RWread(stream, head, 1, 2) == 2 && head[0] == 0xFF && head[1] == 0xD8) {
+    whole = SDL_RWseek(stream, -2, RW_SEEK_END) >= 0 && SDL_RWread(stream, tail, 1, 2) == 2 &&
+            tail[0] == 0xFF && tail[1] == 0xD9;
+  }
+  SDL_RWclose(stream);
+  return whole;
+}
+
+}  // namespace
+
+SDL_Surface* loadJpeg(const char* path) { return wholeIfJpeg(path) ? IMG_Load(path) : nullptr; }
