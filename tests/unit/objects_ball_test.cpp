@@ -1,0 +1,407 @@
+// The ball: walls, the paddle's window and ten segments, the two brick
+// probes, losing a ball, and the rectangles the renderer refreshes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/constants.h"
+#include "grid_fixture.h"
+#include "objects/ball.h"
+
+namespace {
+
+class BallTest : public testsupport::GridFixture {
+ protected:
+  BallTest() { ball.link(&paddle, &speed, &lives, &ballsInPlay); }
+
+  // A ball in flight at (x, y) heading along (a, b).
+  void fly(double x, double y, int a, int b) {
+    ball.setState(Moving);
+    ball.setDirection(a, b);
+    ball.setPosition(x, y);
+  }
+
+  void expectDirection(int a, int b) {
+    const double n = std::sqrt(static_cast<double>(a * a + b * b));
+    EXPECT_DOUBLE_EQ(ball.getDx(), a / n);
+    EXPECT_DOUBLE_EQ(ball.getDy(), b / n);
+  }
+
+  Ball ball;
+  double speed = 4.0;
+  int lives = 3;
+  int ballsInPlay = 1;
+};
+
+void expectRect(const SDL_Rect& rect, int x, int y, int w, int h) {
+  EXPECT_EQ(rect.x, x);
+  EXPECT_EQ(rect.y, y);
+  EXPECT_EQ(rect.w, w);
+  EXPECT_EQ(rect.h, h);
+}
+
+TEST_F(BallTest, LaunchLeavesUpAndRightAndStepsAtOnce) {
+  ball.putOnPaddle();
+  EXPECT_EQ(ball.getState(), Resting);
+  paddle.moveBy(-50.5);
+  ball.followPaddle();
+  EXPECT_EQ(ball.getX(), 252.5);
+  EXPECT_EQ(ball.getY(), 579.0);
+
+  ball.launch();
+  EXPECT_EQ(ball.getState(), Moving);
+  expectDirection(1, -3);
+  EXPECT_DOUBLE_EQ(ball.getX(), 252.5 + 4.0 / std::sqrt(10.0));
+  EXPECT_DOUBLE_EQ(ball.getY(), 579.0 - 12.0 / std::sqrt(10.0));
+
+  // Neither following nor launching touches a ball in flight.
+  const double x = ball.getX();
+  paddle.moveBy(100);
+  ball.followPaddle();
+  ball.launch();
+  EXPECT_EQ(ball.getX(), x);
+  expectDirection(1, -3);
+}
+
+TEST_F(BallTest, BallsThatAreNotRestingIgnoreFollowAndLaunch) {
+  for (int state : {Out, Respawn}) {
+    ball.setState(state);
+    paddle.moveBy(17);
+    ball.followPaddle();
+    ball.launch();
+    EXPECT_EQ(ball.getState(), state);
+    EXPECT_EQ(ball.getX(), 303.0);
+  }
+}
+
+TEST_F(BallTest, SpeedIsReadAtEveryStep) {
+  fly(303, 450, 0, -1);
+  ball.update();
+  EXPECT_DOUBLE_EQ(ball.getY(), 446.0);
+  speed = 7.5;
+  ball.update();
+  EXPECT_DOUBLE_EQ(ball.getY(), 438.5);
+}
+
+struct WallCase {
+  double x, y;
+  int a, b;
+  bool turnsX, turnsY;
+};
+
+class BallWallTest : public BallTest, public ::testing::WithParamInterface<WallCase> {};
+
+// Only a component pointing into the wall turns, and the ball still steps.
+TEST_P(BallWallTest, TurnsOnlyTowardTheWall) {
+  const WallCase& c = GetParam();
+  fly(c.x, c.y, c.a, c.b);
+  ball.update();
+  const int a = c.turnsX ? -c.a : c.a;
+  const int b = c.turnsY ? -c.b : c.b;
+  expectDirection(a, b);
+  const double n = std::sqrt(static_cast<double>(a * a + b * b));
+  EXPECT_DOUBLE_EQ(ball.getX(), c.x + 4 * a / n);
+  EXPECT_DOUBLE_EQ(ball.getY(), c.y + 4 * b / n);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, BallWallTest,
+    ::testing::Values(WallCase{13, 450, -1, -1, true, false}, WallCase{12, 450, -1, 1, true, false},
+                      WallCase{13, 450, 1, -1, false, false}, WallCase{13.01, 450, -1, -1, false, false},
+                      WallCase{601, 450, 1, -1, true, false}, WallCase{603, 450, 1, 1, true, false},
+                      WallCase{601, 450, -1, -1, false, false}, WallCase{600.99, 450, 1, -1, false, false},
+                      WallCase{300, 13, 1, -1, false, true}, WallCase{300, 13, 1, 1, false, false},
+                      WallCase{300, 13.01, 1, -1, false, false}, WallCase{300, 10, -1, -2, false, true}));
+
+TEST_F(BallTest, CornerTurnsOneComponentPerPass) {
+  fly(13, 13, -1, -1);
+  ball.update();
+  expectDirection(1, -1);
+  ball.update();
+  expectDirection(1, 1);
+}
+
+TEST_F(BallTest, WallBounceInsideTheBrickRowsSkipsTheBricks) {
+  placeBrick(3, 0, Soft1);
+  fly(13, 200, -1, -1);  // both probes lie in the brick of row 3, column 0
+  ball.update();
+  expectDirection(1, -1);
+  EXPECT_EQ(brick(3, 0)->getType(), Soft1);
+  ball.update();  // now the probes are tested, and the brick breaks
+  EXPECT_EQ(brick(3, 0)->getType(), EmptyCell);
+}
+
+struct SegmentCase {
+  int width;
+  double x;  // the ball's centre; the paddle stays at 303
+  int k;     // expected segment, -1 when the ball misses the paddle
+};
+
+class BallSegmentTest : public BallTest, public ::testing::WithParamInterface<SegmentCase> {};
+
+TEST_P(BallSegmentTest, PaddleSegmentPicksTheNewDirection) {
+  static const int table[10][2] = {{-5, -1}, {-2, -1}, {-1, -1}, {-1, -2}, {-1, -5},
+                                   {1, -5},  {1, -2},  {1, -1},  {2, -1},  {5, -1}};
+  const SegmentCase& c = GetParam();
+  if (c.width == PADDLE_SMALL) paddle.shrink();
+  if (c.width == PADDLE_LARGE) paddle.grow();
+  ASSERT_EQ(paddle.getWidth(), c.width);
+  fly(c.x, 580, 1, 3);
+  ball.update();
+  if (c.k < 0) {
+    expectDirection(1, 3);
+  } else {
+    expectDirection(table[c.k][0], table[c.k][1]);
+  }
+}
+
+// L and R are 303 -/+ the integer half; segments are width / 10 wide and the
+// last one runs on to R inclusive.
+INSTANTIATE_TEST_SUITE_P(
+    Width50, BallSegmentTest,
+    ::testing::Values(SegmentCase{50, 277.9, -1}, SegmentCase{50, 278, 0}, SegmentCase{50, 282.9, 0},
+                      SegmentCase{50, 283, 1}, SegmentCase{50, 302.9, 4}, SegmentCase{50, 303, 5},
+                      SegmentCase{50, 322.9, 8}, SegmentCase{50, 323, 9}, SegmentCase{50, 328, 9},
+                      SegmentCase{50, 328.1, -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Width75, BallSegmentTest,
+    ::testing::Values(SegmentCase{75, 265.9, -1}, SegmentCase{75, 266, 0}, SegmentCase{75, 272.9, 0},
+                      SegmentCase{75, 273, 1}, SegmentCase{75, 280, 2}, SegmentCase{75, 287, 3},
+                      SegmentCase{75, 294, 4}, SegmentCase{75, 300.9, 4}, SegmentCase{75, 301, 5},
+                      SegmentCase{75, 308, 6}, SegmentCase{75, 315, 7}, SegmentCase{75, 322, 8},
+                      SegmentCase{75, 328.9, 8}, SegmentCase{75, 329, 9}, SegmentCase{75, 340, 9},
+                      SegmentCase{75, 340.1, -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Width100, BallSegmentTest,
+    ::testing::Values(SegmentCase{100, 252.9, -1}, SegmentCase{100, 253, 0}, SegmentCase{100, 263, 1},
+                      SegmentCase{100, 302.9, 4}, SegmentCase{100, 303, 5}, SegmentCase{100, 342.9, 8},
+                      SegmentCase{100, 343, 9}, SegmentCase{100, 353, 9}, SegmentCase{100, 353.1, -1}));
+
+struct WindowCase {
+  double y;
+  int b;  // vertical direction component; horizontal is 1
+  double speed;
+  bool bounces;
+};
+
+class BallWindowTest : public BallTest, public ::testing::WithParamInterface<WindowCase> {};
+
+// Follows a ball over the middle of the paddle for three passes.
+TEST_P(BallWindowTest, PaddleIsTestedOnlyInItsWindowAndOnlyGoingDown) {
+  const WindowCase& c = GetParam();
+  speed = c.speed;
+  fly(303, c.y, 0, c.b);
+  bool bounced = false;
+  for (int pass = 0; pass < 3 && ball.getState() == Moving; ++pass) {
+    ball.update();
+    if (ball.getDy() < 0 && c.b > 0) bounced = true;
+  }
+  EXPECT_EQ(bounced, c.bounces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, BallWindowTest,
+    ::testing::Values(WindowCase{579, 1, 4, true}, WindowCase{584.99, 1, 4, true},
+                      WindowCase{578.99, 1, 0.001, false}, WindowCase{585, 1, 4, false},
+                      WindowCase{575, 1, 4, true},
+                      // a step longer than the 6-pixel window can jump over it
+                      WindowCase{578.5, 1, 7.5, false}, WindowCase{578.5, 1, 6.0, true}));
+
+TEST_F(BallTest, UpwardBallCrossesTheWindowUnturned) {
+  fly(303, 584, 1, -3);
+  ball.update();
+  expectDirection(1, -3);
+  fly(303, 579, 1, -3);
+  ball.update();
+  expectDirection(1, -3);
+}
+
+TEST_F(BallTest, LosingTheOnlyBallCostsALifeAndRespawnsAfterOnePass) {
+  fly(303, 585, 1, 3);
+  paddle.moveBy(-100);
+  ball.update();
+  EXPECT_EQ(ball.getState(), Respawn);
+  EXPECT_EQ(lives, 2);
+  EXPECT_EQ(ballsInPlay, 1);
+  EXPECT_GT(ball.getY(), 585.0);  // it still took its step
+  expectRect(ball.getUpdateRect(), 0, 573, 607, 12);
+
+  ball.update();
+  EXPECT_EQ(ball.getState(), Resting);
+  EXPECT_EQ(ball.getX(), 203.0);
+  EXPECT_EQ(ball.getY(), 579.0);
+  EXPECT_EQ(lives, 2);
+}
+
+TEST_F(BallTest, LosingOneOfSeveralBallsOnlyLowersTheBallsInPlay) {
+  ballsInPlay = 3;
+  fly(303, 590, -1, 2);
+  ball.update();
+  EXPECT_EQ(ball.getState(), Out);
+  EXPECT_EQ(ballsInPlay, 2);
+  EXPECT_EQ(lives, 3);
+  ball.update();
+  EXPECT_EQ(ball.getState(), Out);
+  EXPECT_EQ(ballsInPlay, 2);
+}
+
+TEST_F(BallTest, BallOffThePaddleIsLostOnceItReachesThePaddleLine) {
+  fly(266 - 0.5, 580, 0, 1);
+  ball.update();  // 580 and 584 are in the window, but the ball misses the paddle
+  ball.update();
+  EXPECT_EQ(ball.getState(), Moving);
+  expectDirection(0, 1);
+  ball.update();
+  EXPECT_EQ(ball.getState(), Respawn);
+}
+
+struct ProbeCase {
+  double x, y;
+  int a, b;
+  int row, column;  // the one brick placed
+  bool turnsX, turnsY;
+};
+
+class BallProbeTest : public BallTest, public ::testing::WithParamInterface<ProbeCase> {};
+
+TEST_P(BallProbeTest, ProbesFindBricksInsideTheGridOnly) {
+  const ProbeCase& c = GetParam();
+  placeBrick(c.row, c.column, Soft2);
+  fly(c.x, c.y, c.a, c.b);
+  ball.update();
+  expectDirection(c.turnsX ? -c.a : c.a, c.turnsY ? -c.b : c.b);
+  const bool hit = c.turnsX || c.turnsY;
+  EXPECT_EQ(brick(c.row, c.column)->getType(), hit ? Soft1 : Soft2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, BallProbeTest,
+    ::testing::Values(
+        // top probe at y = 100 lies in row 0, at 99.9 above the grid
+        ProbeCase{30, 94, 1, 1, 0, 0, false, true}, ProbeCase{30, 93.9, 1, 1, 0, 0, false, false},
+        // bottom: a probe at y = 340 is below the grid, at 339.9 in row 7
+        ProbeCase{30, 346, 1, -1, 7, 0, false, false}, ProbeCase{30, 345.9, 1, -1, 7, 0, false, true},
+        // left: x = 7 is column 0
+        ProbeCase{7, 94, 1, 1, 0, 0, false, true}, ProbeCase{6.9, 94, 1, 1, 0, 0, false, false},
+        // right: x = 607 is outside, just under it column 11
+        ProbeCase{607, 94, -1, 1, 0, 11, false, false}, ProbeCase{606.9, 94, -1, 1, 0, 11, false, true},
+        // the horizontal probe, right and left
+        ProbeCase{101, 200, 1, -1, 3, 2, true, false}, ProbeCase{162, 200, -1, -1, 3, 2, true, false},
+        ProbeCase{162.9, 200, -1, -1, 3, 2, true, false}, ProbeCase{163, 200, -1, -1, 3, 2, false, false},
+        // a vertical component of 0 probes upward, a horizontal one of 0 to the left
+        ProbeCase{130, 225, 3, 0, 3, 2, false, true}, ProbeCase{162, 200, 0, -1, 3, 2, true, false}));
+
+TEST_F(BallTest, BothProbesInOneBrickHitItTwiceAndSendTheBallBack) {
+  placeBrick(2, 2, Soft3);
+  fly(110, 165, 1, 1);
+  ball.update();
+  expectDirection(-1, -1);
+  EXPECT_EQ(brick(2, 2)->getType(), Soft1);
+}
+
+TEST_F(BallTest, HorizontalProbeGoesFirst) {
+  // The horizontal probe breaks the brick, so the vertical one finds an empty cell.
+  placeBrick(2, 2, Hard1);
+  fly(110, 165, 1, 1);
+  ball.update();
+  expectDirection(-1, 1);
+  EXPECT_EQ(score, 500);
+  EXPECT_EQ(bricksLeft, -1);
+}
+
+TEST_F(BallTest, TwoProbesInTwoBricksHitBoth) {
+  placeBrick(2, 3, Soft1);
+  placeBrick(3, 2, Soft1);
+  placeBrick(2, 2, Indestructible);  // the cell of the centre itself is not probed
+  fly(153, 186, 1, 1);
+  ball.update();
+  expectDirection(-1, -1);
+  EXPECT_EQ(brick(2, 3)->getType(), EmptyCell);
+  EXPECT_EQ(brick(3, 2)->getType(), EmptyCell);
+  EXPECT_EQ(score, 200);
+}
+
+TEST_F(BallTest, IndestructibleBrickTurnsTheBallAndEmptyCellsDoNot) {
+  placeBrick(3, 3, Indestructible);
+  fly(180, 225, 1, -1);
+  ball.update();
+  expectDirection(1, 1);
+  EXPECT_EQ(brick(3, 3)->getType(), Indestructible);
+
+  fly(180, 255, 1, -1);  // the cell above is empty
+  ball.update();
+  expectDirection(1, -1);
+}
+
+// Plays a long rally over a field of bricks with the paddle always under the
+// ball: whatever it meets, the direction stays a unit vector.
+TEST_F(BallTest, DirectionStaysAUnitVector) {
+  for (int column = 0; column < GRID_COLUMNS; ++column) {
+    placeBrick(1, column, Indestructible);
+    placeBrick(4, column, column % 2 ? Precious3 : EmptyCell);
+  }
+  speed = 5.0;
+  ball.putOnPaddle();
+  ball.launch();
+  int bounces = 0;
+  double lastDy = ball.getDy();
+  for (int pass = 0; pass < 20000; ++pass) {
+    paddle.moveTo(ball.getX());
+    ball.update();
+    ASSERT_EQ(ball.getState(), Moving) << "pass " << pass;
+    ASSERT_NEAR(std::hypot(ball.getDx(), ball.getDy()), 1.0, 1e-12) << "pass " << pass;
+    if ((ball.getDy() < 0) != (lastDy < 0)) ++bounces;
+    lastDy = ball.getDy();
+  }
+  EXPECT_GT(bounces, 100);
+}
+
+struct ScreenCase {
+  double x, y;
+  int sx, sy;
+};
+
+class BallScreenTest : public BallTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(BallScreenTest, ScreenRectIsTruncatedAndKeptOnTheField) {
+  const ScreenCase& c = GetParam();
+  ball.setPosition(c.x, c.y);
+  expectRect(ball.getScreenRect(), c.sx, c.sy, 12, 12);
+  expectRect(ball.getUpdateRect(), 0, 573, 607, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clamps, BallScreenTest,
+                         ::testing::Values(ScreenCase{303.9, 300.9, 297, 294}, ScreenCase{6.5, 6.5, 0, 0},
+                                           ScreenCase{2, 3, 0, 0}, ScreenCase{601, 594, 595, 588},
+                                           ScreenCase{650, 700, 595, 588},
+                                           ScreenCase{40000, 40000, 595, 588}));
+
+struct UpdateCase {
+  double x, y;
+  int a, b;
+  double speed;
+  int ux, uy, uw, uh;
+};
+
+class BallUpdateRectTest : public BallTest, public ::testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(BallUpdateRectTest, CoversTheLastStepWithAMarginInsideTheField) {
+  const UpdateCase& c = GetParam();
+  speed = c.speed;
+  fly(c.x, c.y, c.a, c.b);
+  expectRect(ball.getUpdateRect(), c.ux, c.uy, c.uw, c.uh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rects, BallUpdateRectTest,
+    ::testing::Values(
+        // (3, 4) at speed 5 steps by (3, 4): behind it to the upper left
+        UpdateCase{303, 300, 3, 4, 5, 294, 290, 20, 21}, UpdateCase{303, 300, -3, -4, 5, 297, 294, 20, 21},
+        // truncation of the step and of the sizes
+        UpdateCase{303.5, 300.5, 1, -3, 4, 295, 294, 18, 20},
+        UpdateCase{303.5, 300.5, 3, -1, 4, 293, 294, 20, 18},
+        // clamps at each side
+        UpdateCase{3, 300, 3, 4, 5, 0, 290, 20, 21}, UpdateCase{600, 300, 3, 4, 5, 587, 290, 20, 21},
+        UpdateCase{303, 3, 3, 4, 5, 294, 0, 20, 21}, UpdateCase{303, 598, 3, 4, 5, 294, 579, 20, 21}));
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Bricks: the three families stepping down one type per hit, the destroying
+// hit paying its points and releasing its cell's capsule, and the cells that
+// never change.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/constants.h"
+#include "grid_fixture.h"
+
+namespace {
+
+struct TypeCase {
+  int type;
+  int strength;
+  int points;
+};
+
+class BrickTypeTest : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(BrickTypeTest, TypeGivesStrengthPointsAndSheetCell) {
+  const TypeCase& c = GetParam();
+  Brick brick(c.type, 2, 5);
+  EXPECT_EQ(brick.getType(), c.type);
+  EXPECT_EQ(brick.getStrength(), c.strength);
+  EXPECT_EQ(brick.getPoints(), c.points);
+  const SDL_Rect source = brick.getSourceRect();
+  EXPECT_EQ(source.x, 50 * c.type);
+  EXPECT_EQ(source.y, 0);
+  EXPECT_EQ(source.w, 50);
+  EXPECT_EQ(source.h, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTypes, BrickTypeTest,
+                         ::testing::Values(TypeCase{0, -1, 0}, TypeCase{1, 0, 100}, TypeCase{2, 1, 100},
+                                           TypeCase{3, 2, 100}, TypeCase{4, 0, 500}, TypeCase{5, 1, 500},
+                                           TypeCase{6, 2, 500}, TypeCase{7, 0, 1000}, TypeCase{8, 1, 1000},
+                                           TypeCase{9, 2, 1000}, TypeCase{10, 10, 0}));
+
+TEST(BrickPlaceTest, ScreenRectFollowsTheCell) {
+  const struct {
+    int row, column, x, y;
+  } cases[] = {{0, 0, 7, 100}, {7, 11, 557, 310}, {3, 4, 207, 190}};
+  for (const auto& c : cases) {
+    const SDL_Rect rect = Brick(Soft1, c.row, c.column).getScreenRect();
+    EXPECT_EQ(rect.x, c.x);
+    EXPECT_EQ(rect.y, c.y);
+    EXPECT_EQ(rect.w, 50);
+    EXPECT_EQ(rect.h, 30);
+  }
+}
+
+struct FamilyCase {
+  int type;
+  std::vector<int> typesAfterHits;  // the last one is the destroying hit
+  int points;
+};
+
+class BrickFamilyTest : public testsupport::GridFixture,
+                        public ::testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(BrickFamilyTest, StepsDownAndPaysOnlyWhenDestroyed) {
+  const FamilyCase& c = GetParam();
+  Brick* target = placeBrick(4, 6, c.type);
+  placeCapsule(4, 6, ExtraBall, 1);
+  placeCapsule(4, 7, ExtraLife, 1);
+  bricksLeft = 10;
+  for (size_t i = 0; i < c.typesAfterHits.size(); ++i) {
+    const bool last = i + 1 == c.typesAfterHits.size();
+    target->hit();
+    const int type = c.typesAfterHits[i];
+    EXPECT_EQ(target->getType(), type);
+    EXPECT_EQ(target->getSourceRect().x, 50 * type);
+    EXPECT_EQ(target->getStrength(), last ? -1 : (type - 1) % 3);
+    EXPECT_EQ(target->getPoints(), last ? 0 : c.points);
+    EXPECT_EQ(score, last ? c.points : 0);
+    EXPECT_EQ(bricksLeft, last ? 9 : 10);
+    EXPECT_EQ(capsule(4, 6)->getState(), last ? Falling : Waiting);
+  }
+  EXPECT_EQ(capsule(4, 7)->getState(), Waiting);
+
+  // A destroyed brick is an empty cell and stays one.
+  target->hit();
+  EXPECT_EQ(target->getType(), EmptyCell);
+  EXPECT_EQ(score, c.points);
+  EXPECT_EQ(bricksLeft, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, BrickFamilyTest,
+    ::testing::Values(FamilyCase{Soft1, {0}, 100}, FamilyCase{Soft2, {1, 0}, 100},
+                      FamilyCase{Soft3, {2, 1, 0}, 100}, FamilyCase{Hard1, {0}, 500},
+                      FamilyCase{Hard2, {4, 0}, 500}, FamilyCase{Hard3, {5, 4, 0}, 500},
+                      FamilyCase{Precious1, {0}, 1000}, FamilyCase{Precious2, {7, 0}, 1000},
+                      FamilyCase{Precious3, {8, 7, 0}, 1000}));
+
+class BrickTest : public testsupport::GridFixture {};
+
+TEST_F(BrickTest, IndestructibleAndEmptyCellsNeverChange) {
+  for (int type : {Indestructible, EmptyCell}) {
+    Brick* target = placeBrick(0, 0, type);
+    placeCapsule(0, 0, Points1000, 1);
+    const SDL_Rect before = target->getSourceRect();
+    for (int i = 0; i < 5; ++i) target->hit();
+    EXPECT_EQ(target->getType(), type);
+    EXPECT_EQ(target->getStrength(), type == Indestructible ? 10 : -1);
+    EXPECT_EQ(target->getSourceRect().x, before.x);
+    EXPECT_EQ(capsule(0, 0)->getState(), Waiting);
+  }
+  EXPECT_EQ(score, 0);
+  EXPECT_EQ(bricksLeft, 0);
+}
+
+TEST_F(BrickTest, DestroyedBrickLooksLikeAnEmptyCell) {
+  Brick* destroyed = placeBrick(5, 5, Precious1);
+  destroyed->hit();
+  const Brick empty(EmptyCell, 5, 5);
+  EXPECT_EQ(destroyed->getType(), empty.getType());
+  EXPECT_EQ(destroyed->getStrength(), empty.getStrength());
+  EXPECT_EQ(destroyed->getPoints(), empty.getPoints());
+  EXPECT_EQ(destroyed->getSourceRect().x, empty.getSourceRect().x);
+}
+
+TEST_F(BrickTest, CellWithoutCapsuleReleasesNothing) {
+  Brick* target = placeBrick(7, 11, Soft1);
+  target->hit();
+  EXPECT_EQ(capsule(7, 11)->getState(), Waiting);
+  EXPECT_EQ(capsule(7, 11)->getKind(), NoCapsule);
+  EXPECT_EQ(score, 100);
+}
+
+TEST_F(BrickTest, ReleasesTheCapsuleOfItsOwnCellOnly) {
+  // Row and column are not interchangeable: cell (1, 2) is index 14, (2, 1) is 25.
+  Brick* target = placeBrick(1, 2, Soft1);
+  placeCapsule(1, 2, WiderPaddle, 1);
+  placeCapsule(2, 1, WiderPaddle, 1);
+  target->hit();
+  EXPECT_EQ(capsule(1, 2)->getState(), Falling);
+  EXPECT_EQ(capsule(2, 1)->getState(), Waiting);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// Capsules: their places and sheet cells, the fall and its loss below the
+// paddle, and the catch window and bounds for each paddle width.
+#include <gtest/gtest.h>
+
+#include "app/constants.h"
+#include "grid_fixture.h"
+
+namespace {
+
+void expectRect(const SDL_Rect& rect, int x, int y, int w, int h) {
+  EXPECT_EQ(rect.x, x);
+  EXPECT_EQ(rect.y, y);
+  EXPECT_EQ(rect.w, w);
+  EXPECT_EQ(rect.h, h);
+}
+
+struct SheetCase {
+  int kind;
+  int isBonus;
+  int sourceX;
+};
+
+class CapsuleSheetTest : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(CapsuleSheetTest, KindGivesItsCellInItsSheet) {
+  const SheetCase& c = GetParam();
+  const Capsule capsule(c.kind, c.isBonus, 0, 0);
+  expectRect(capsule.getSourceRect(), c.sourceX, 0, 24, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CapsuleSheetTest,
+                         ::testing::Values(SheetCase{0, 1, 0}, SheetCase{3, 1, 72}, SheetCase{7, 1, 168},
+                                           SheetCase{8, 0, 0}, SheetCase{9, 0, 24}, SheetCase{10, 0, 48}));
+
+TEST(CapsulePlaceTest, StartsInsideItsCell) {
+  const struct {
+    int row, column, x, y;
+  } cases[] = {{0, 0, 20, 107}, {7, 11, 570, 317}, {2, 5, 270, 167}};
+  for (const auto& c : cases) {
+    const Capsule capsule(Points5000, 1, c.row, c.column);
+    EXPECT_EQ(capsule.getState(), Waiting);
+    expectRect(capsule.getScreenRect(), c.x, c.y, 24, 15);
+    expectRect(capsule.getUpdateRect(), c.x, c.y - 2, 24, 17);
+  }
+}
+
+class CapsuleTest : public testsupport::GridFixture {
+ protected:
+  // Releases the capsule of a cell and lets it fall until its y reaches at
+  // least the given value.
+  Capsule* dropTo(int row, int column, int y) {
+    Capsule* falling = placeCapsule(row, column, FasterBalls, 0);
+    falling->release();
+    while (falling->getY() < y) falling->fall();
+    return falling;
+  }
+};
+
+TEST_F(CapsuleTest, FallsTwoPixelsAPassAndIsLostBelowThePaddle) {
+  Capsule* falling = placeCapsule(0, 3, SlowerBalls, 1);
+  falling->release();
+  EXPECT_EQ(falling->getState(), Falling);
+  for (int pass = 0; pass < 232; ++pass) falling->fall();
+  EXPECT_EQ(falling->getY(), 571);
+  for (int pass = 0; pass < 7; ++pass) falling->fall();
+  EXPECT_EQ(falling->getY(), 585);
+  EXPECT_EQ(falling->getState(), Falling);
+  expectRect(falling->getUpdateRect(), 170, 583, 24, 17);
+
+  paddle.moveTo(500);  // away from column 3
+  EXPECT_EQ(falling->catchTest(), NoCapsule);
+  falling->fall();
+  EXPECT_EQ(falling->getState(), Over);
+  EXPECT_EQ(falling->getKind(), NoCapsule);
+  EXPECT_EQ(falling->getY(), 585);
+  falling->fall();
+  EXPECT_EQ(falling->getY(), 585);
+  // A lost capsule still reports its place to the screen update.
+  expectRect(falling->getUpdateRect(), 170, 583, 24, 17);
+
+  paddle.moveTo(falling->getX());
+  EXPECT_EQ(falling->catchTest(), NoCapsule);
+}
+
+TEST_F(CapsuleTest, WaitingCapsulesDoNotFall) {
+  Capsule* waiting = placeCapsule(2, 2, Points10000, 1);
+  Capsule* none = placeCapsule(2, 3, NoCapsule, 1);
+  none->release();
+  EXPECT_EQ(none->getState(), Waiting);
+  for (int pass = 0; pass < 300; ++pass) {
+    waiting->fall();
+    none->fall();
+  }
+  EXPECT_EQ(waiting->getY(), 167);
+  EXPECT_EQ(none->getY(), 167);
+  EXPECT_EQ(none->getState(), Waiting);
+  expectRect(none->getUpdateRect(), 170, 165, 24, 17);
+}
+
+struct CatchCase {
+  int width;
+  double centre;
+  bool caught;
+};
+
+class CapsuleCatchTest : public CapsuleTest, public ::testing::WithParamInterface<CatchCase> {};
+
+// The capsule of column 5 (x = 270) against paddles at their exact limits.
+TEST_P(CapsuleCatchTest, CaughtWhenTheSpansTouch) {
+  const CatchCase& c = GetParam();
+  if (c.width == PADDLE_SMALL) paddle.shrink();
+  if (c.width == PADDLE_LARGE) paddle.grow();
+  paddle.moveTo(c.centre);
+  ASSERT_EQ(paddle.getX(), c.centre);
+  Capsule* falling = dropTo(7, 5, 571);
+  ASSERT_EQ(falling->getX(), 270);
+  EXPECT_EQ(falling->catchTest(), c.caught ? FasterBalls : NoCapsule);
+  EXPECT_EQ(falling->getState(), c.caught ? Over : Falling);
+  EXPECT_EQ(falling->getKind(), FasterBalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, CapsuleCatchTest,
+    ::testing::Values(CatchCase{75, 233.0, true}, CatchCase{75, 232.9, false}, CatchCase{75, 331.0, true},
+                      CatchCase{75, 331.1, false}, CatchCase{100, 220.0, true}, CatchCase{100, 219.9, false},
+                      CatchCase{100, 344.0, true}, CatchCase{100, 344.1, false}, CatchCase{50, 245.0, true},
+                      CatchCase{50, 244.9, false}, CatchCase{50, 319.0, true}, CatchCase{50, 319.1, false}));
+
+TEST_F(CapsuleTest, CatchZoneRunsFrom571To585) {
+  Capsule* falling = dropTo(7, 5, 569);
+  paddle.moveTo(282);
+  EXPECT_EQ(falling->catchTest(), NoCapsule);
+  falling->fall();
+  EXPECT_EQ(falling->getY(), 571);
+  EXPECT_EQ(falling->catchTest(), FasterBalls);
+
+  Capsule* late = dropTo(7, 4, 585);
+  paddle.moveTo(late->getX());
+  EXPECT_EQ(late->catchTest(), FasterBalls);
+}
+
+TEST_F(CapsuleTest, CaughtCapsuleKeepsItsKindAndIsCaughtOnce) {
+  Capsule* falling = dropTo(6, 1, 575);
+  paddle.moveTo(falling->getX() + 12);
+  EXPECT_EQ(falling->catchTest(), FasterBalls);
+  EXPECT_EQ(falling->getState(), Over);
+  EXPECT_EQ(falling->getKind(), FasterBalls);
+  EXPECT_EQ(falling->catchTest(), NoCapsule);
+  const int y = falling->getY();
+  falling->fall();
+  EXPECT_EQ(falling->getY(), y);
+}
+
+}  // namespace
