@@ -40,6 +40,10 @@ std::string slurp(const std::string& path) {
 }
 
 TraceRun trace(const std::string& arguments) {
+  if (access(toolPath().c_str(), X_OK) != 0) {
+    ADD_FAILURE() << toolPath() << " is not built: build the target zelmorix-trace";
+    return TraceRun{-1, {}, "", "", ""};
+  }
   std::string out = "/tmp/zelmorix-trace-out-" + std::to_string(getpid());
   std::string command = toolPath() + " " + arguments + " >" + out + " 2>" + out + ".err";
   int status = std::system(command.c_str());
