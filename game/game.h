@@ -15,6 +15,9 @@ constexpr int BALL_COUNT = 5;
 constexpr int SHOT_COUNT = 10;
 constexpr int UPDATE_RECT_COUNT = 116;
 
+// Moves the rectangles that are not empty to the front; returns their count.
+int withoutEmptyRects(SDL_Rect rects[], int count);
+
 class Game {
  public:
   Game(SDL_Surface* screen, int lives, double speedFactor);
@@ -39,6 +42,8 @@ class Game {
   int playLoop(int demo);
   int playPass(int demo);
   void autopilot();
+  // Where the demonstration sends the paddle's centre for ball 0 at x.
+  static double autopilotTarget(double ballX, int paddleWidth);
   void leaveGame();
   void pauseGame();
 
@@ -101,11 +106,26 @@ class Game {
   const Paddle& getPaddle() const { return paddle; }
   const Ball& getBall(int index) const { return balls[index]; }
   const Shot& getShot(int index) const { return shots[index]; }
+  // For tests and tools that set up a situation on the field.
+  Paddle& getPaddle() { return paddle; }
+  Ball& getBall(int index) { return balls[index]; }
+  Shot& getShot(int index) { return shots[index]; }
   SDL_Surface* getScreen() const { return screen; }
 
  private:
   // Shows a full-screen picture until the key is pressed.
   void waitScreen(SDL_Surface* picture, SDLKey key);
+  // Fills the display with black and pushes all of it.
+  void clearScreen();
+  // The shooting paddle's time, counted at the start of every pass.
+  void tickShootingTime();
+  // Takes every queued event: -1 to go on, 0 on Escape, 1 on a close request.
+  int handleEvents();
+  int handleKey(SDLKey key);
+  // The input grab follows the cursor: held while it is hidden.
+  void hideCursor();
+  void showCursor();
+  void blitDigit(int digit, int x, int y);
   void freeLevel();
   void freePictures();
 

@@ -1,0 +1,138 @@
+#include "../objects/brick.h"
+#include "../objects/capsule.h"
+#include "../objects/grids.h"
+#include "game.h"
+
+namespace {
+
+const int DIGIT_WIDTH = 16;
+const int DIGIT_HEIGHT = 23;
+const int SCORE_UNITS_X = 750;
+const int SCORE_Y = 75;
+const int SCORE_MIN_DIGITS = 7;
+const int PANEL_DIGIT_X = 654;
+const int LIVES_Y = 180;
+const int LEVEL_Y = 285;
+const int SCORE_COUNT_STEP = 100;
+// The side panel's picture keeps a 7-pixel margin at its right and bottom
+// that is never shown.
+const int INFO_PANEL_MARGIN = 7;
+
+// The whole picture at a place; a missing picture draws nothing.
+void blitAt(SDL_Surface* picture, SDL_Surface* screen, int x, int y) {
+  SDL_Rect place = {Sint16(x), Sint16(y), 0, 0};
+  SDL_BlitSurface(picture, nullptr, screen, &place);
+}
+
+SDL_Rect pictureRect(SDL_Surface* picture) {
+  if (picture == nullptr) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{0, 0, Uint16(picture->w), Uint16(picture->h)};
+}
+
+}  // namespace
+
+void Game::refreshScreen() {
+  SDL_Rect rects[UPDATE_RECT_COUNT];
+  collectUpdateRects(rects);
+  drawFrame();
+  SDL_UpdateRects(screen, withoutEmptyRects(rects, UPDATE_RECT_COUNT), rects);
+}
+
+// An empty rectangle (an unarmed shot, a missing border) refreshes nothing,
+// but the SDL 1.2 layer on SDL2 takes a 0 x 0 rectangle for the whole screen:
+// ten unarmed shots would push the whole display ten times a pass.
+int withoutEmptyRects(SDL_Rect rects[], int count) {
+  int kept = 0;
+  for (int index = 0; index < count; ++index) {
+    if (rects[index].w != 0 && rects[index].h != 0) rects[kept++] = rects[index];
+  }
+  return kept;
+}
+
+void Game::collectUpdateRects(SDL_Rect rects[UPDATE_RECT_COUNT]) const {
+  int next = 0;
+  // The side panel's rectangle starts 7 pixels inside the play field.
+  rects[next++] = SDL_Rect{600, 0, 200, 600};
+  rects[next++] = pictureRect(picBorderLeft);
+  rects[next++] = pictureRect(picBorderTop);
+  // One rectangle for all the bricks, 10 pixels deeper than their rows.
+  rects[next++] = SDL_Rect{0, GRID_TOP, FIELD_RIGHT, 250};
+  rects[next++] = paddle.getUpdateRect();
+  for (const Ball& ball : balls) rects[next++] = ball.getUpdateRect();
+  for (const Capsule* capsule : capsuleGrid) rects[next++] = capsule->getUpdateRect();
+  for (const Shot& shot : shots) rects[next++] = shot.getUpdateRect();
+}
+
+void Game::drawFrame() {
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+  drawInfoPanel();
+  drawScore();
+  drawLives();
+  drawLevel();
+  drawBorders();
+  drawBricks();
+  drawCapsules();
+  drawPaddle();
+  drawShots();
+  drawBalls();
+}
+
+void Game::drawInfoPanel() {
+  if (picInfoPanel == nullptr) return;
+  SDL_Rect source = {0, 0, Uint16(picInfoPanel->w - INFO_PANEL_MARGIN),
+                     Uint16(picInfoPanel->h - INFO_PANEL_MARGIN)};
+  SDL_Rect place = {FIELD_RIGHT, 0, 0, 0};
+  SDL_BlitSurface(picInfoPanel, &source, screen, &place);
+}
+
+void Game::blitDigit(int digit, int x, int y) {
+  SDL_Rect source = {Sint16(DIGIT_WIDTH * digit), 0, DIGIT_WIDTH, DIGIT_HEIGHT};
+  SDL_Rect place = {Sint16(x), Sint16(y), 0, 0};
+  SDL_BlitSurface(picDigits, &source, screen, &place);
+}
+
+void Game::drawScore() {
+  // The panel counts up towards the score rather than jumping to it.
+  if (shownScore < score) shownScore += SCORE_COUNT_STEP;
+  int remaining = shownScore;
+  int position = 0;
+  for (; remaining != 0; ++position, remaining /= 10) {
+    blitDigit(remaining % 10, SCORE_UNITS_X - DIGIT_WIDTH * position, SCORE_Y);
+  }
+  for (; position < SCORE_MIN_DIGITS; ++position) {
+    blitDigit(0, SCORE_UNITS_X - DIGIT_WIDTH * position, SCORE_Y);
+  }
+}
+
+void Game::drawLives() { blitDigit(lives, PANEL_DIGIT_X, LIVES_Y); }
+
+void Game::drawLevel() { blitDigit(level, PANEL_DIGIT_X, LEVEL_Y); }
+
+void Game::drawBorders() {
+  blitAt(picBorderLeft, screen, 0, 0);
+  blitAt(picBorderRight, screen, 793, 0);
+  blitAt(picBorderMiddle, screen, FIELD_RIGHT, FIELD_EDGE);
+  blitAt(picBorderTop, screen, 0, 0);
+  blitAt(picBorderBottom, screen, FIELD_RIGHT, 593);
+}
+
+void Game::drawBricks() {
+  for (const Brick* brick : brickGrid) brick->draw(picBricks, screen);
+}
+
+void Game::drawCapsules() {
+  for (const Capsule* capsule : capsuleGrid) capsule->draw(picBonus, picMalus, screen);
+}
+
+void Game::drawPaddle() {
+  if (paddle.getShooting() == NormalForm) paddle.draw(picPaddle, screen);
+  else if (paddle.getShooting() == ShootingForm) paddle.draw(picShootingPaddle, screen);
+}
+
+void Game::drawShots() {
+  for (const Shot& shot : shots) shot.draw(picShot, screen);
+}
+
+void Game::drawBalls() {
+  for (const Ball& ball : balls) ball.draw(picBall, screen);
+}

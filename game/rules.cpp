@@ -1,0 +1,110 @@
+#include "../objects/capsule.h"
+#include "../objects/grids.h"
+#include "game.h"
+
+void Game::tickShootingTime() {
+  if (shootingOn != 1) return;
+  if (shootingTimer > SHOOTING_PASSES - 1) stopShooting();
+  else ++shootingTimer;
+}
+
+void Game::stepBalls() {
+  for (Ball& ball : balls) ball.update();
+}
+
+void Game::ballsFollowPaddle() {
+  for (Ball& ball : balls) ball.followPaddle();
+}
+
+void Game::launchBalls() {
+  for (Ball& ball : balls) ball.launch();
+}
+
+void Game::dropCapsules() {
+  for (Capsule* capsule : capsuleGrid) capsule->fall();
+}
+
+void Game::catchCapsules() {
+  // Each catch takes effect before the next capsule is tested.
+  for (Capsule* capsule : capsuleGrid) {
+    int kind = capsule->catchTest();
+    if (kind != NoCapsule) applyCapsule(kind);
+  }
+}
+
+void Game::applyCapsule(int kind) {
+  switch (kind) {
+    case Points1000: addScore(1000); break;
+    case Points5000: addScore(5000); break;
+    case Points10000: addScore(10000); break;
+    case ExtraLife: addLife(); break;
+    case WiderPaddle: paddle.grow(); break;
+    case SlowerBalls: slowDown(); break;
+    case ExtraBall: addBall(); break;
+    case ShootingPaddle: startShooting(); break;
+    case ReversedControls: paddle.reverse(); break;
+    case NarrowerPaddle: paddle.shrink(); break;
+    case FasterBalls: speedUp(); break;
+    default: break;
+  }
+}
+
+void Game::stepShots() {
+  for (Shot& shot : shots) shot.update();
+}
+
+void Game::fireShot() {
+  // The shots are armed and disarmed together: shot 0 tells whether the
+  // paddle shoots.
+  if (shots[0].getState() == Off || shotsInFlight >= SHOT_COUNT) return;
+  for (Shot& shot : shots) {
+    if (shot.getState() == Ready) {
+      shot.fire();
+      return;
+    }
+  }
+}
+
+void Game::addScore(int points) { score += points; }
+
+void Game::addLife() { ++lives; }
+
+void Game::addBall() {
+  if (ballsInPlay >= BALL_COUNT) return;
+  for (Ball& ball : balls) {
+    if (ball.getState() == Out) {
+      ball.setState(Respawn);
+      ++ballsInPlay;
+      return;
+    }
+  }
+}
+
+void Game::startShooting() {
+  if (shootingOn == 0) {
+    for (Shot& shot : shots) shot.arm();
+    shootingOn = 1;
+    paddle.setShooting(ShootingForm);
+  }
+  // A further shooting capsule only restarts the time.
+  shootingTimer = 0;
+}
+
+void Game::stopShooting() {
+  for (Shot& shot : shots) shot.disarm();
+  shotsInFlight = 0;
+  shootingOn = 0;
+  paddle.setShooting(NormalForm);
+}
+
+// The speed steps are products of the speed factor, made anew each time and
+// compared exactly.
+void Game::slowDown() {
+  if (ballSpeed == SPEED_STEP_FAST * speedFactor) ballSpeed = SPEED_STEP_NORMAL * speedFactor;
+  else ballSpeed = SPEED_STEP_SLOW * speedFactor;
+}
+
+void Game::speedUp() {
+  if (ballSpeed == SPEED_STEP_SLOW * speedFactor) ballSpeed = SPEED_STEP_NORMAL * speedFactor;
+  else ballSpeed = SPEED_STEP_FAST * speedFactor;
+}

@@ -1,0 +1,211 @@
+// The end of a level and of a game: the level and defeat tests, N, the
+// reset between levels and the three waiting screens with their keys.
+#include <gtest/gtest.h>
+
+#include "game_support.h"
+#include "objects/brick.h"
+#include "objects/capsule.h"
+#include "objects/grids.h"
+
+using testsupport::aimBall;
+using testsupport::passOn;
+using testsupport::PlayedGame;
+using testsupport::pushKey;
+
+namespace {
+
+// Each waiting screen in its own colour, so a test can tell which one shows.
+void screenPictures(testsupport::TempWorkDir& dir) {
+  testsupport::writeSolidPicture(dir, "PassageNiveau.jpg", 800, 600, 0, 0, 255);
+  testsupport::writeSolidPicture(dir, "Gagne.jpg", 800, 600, 0, 255, 0);
+  testsupport::writeSolidPicture(dir, "Perdu.jpg", 800, 600, 255, 0, 0);
+}
+
+struct ScreensGame : PlayedGame {
+  explicit ScreensGame(int lives = 3, double factor = 1.0)
+      : PlayedGame(lives, factor, screenPictures) {
+    testing::internal::CaptureStdout();
+    game->start();
+    game->playPass(0);
+    testing::internal::GetCapturedStdout();
+  }
+  Uint16 shown() { return testsupport::pixelAt(game->getScreen(), 400, 300); }
+  Uint16 colour(Uint8 r, Uint8 g, Uint8 b) {
+    return testsupport::displayColour(game->getScreen(), r, g, b);
+  }
+  // N, then the level test of the next pass with Space waiting for its screen.
+  void skipLevel() {
+    pushKey(SDLK_n);
+    passOn(*game);
+    pushKey(SDLK_SPACE);
+    passOn(*game);
+  }
+};
+
+// Ball 0, the only ball in play, drops past the paddle in the next pass.
+void loseBall(Game& game) { aimBall(game, 0, 500, 586, 0, 1); }
+
+TEST(NextLevel, NOnAMiddleLevelShowsTheNextLevelScreenUntilSpace) {
+  ScreensGame game;
+  pushKey(SDLK_n);
+  passOn(*game);
+  EXPECT_EQ(game->getBricksLeft(), 0);
+  EXPECT_EQ(game->getLevel(), 0) << "cleared at the next pass's test";
+  // Other keys and a close request leave the screen up; Space ends it.
+  game.driver.onTurn = [&game](int turn) {
+    EXPECT_EQ(game.shown(), game.colour(0, 0, 255)) << "turn " << turn;
+    if (turn == 1) {
+      pushKey(SDLK_ESCAPE);
+      testsupport::pushQuit();
+      testsupport::pushButton(0, 0);
+    }
+    if (turn == 2) pushKey(SDLK_a);
+    if (turn == 3) pushKey(SDLK_SPACE);
+  };
+  passOn(*game);
+  EXPECT_EQ(game.driver.turns(), 3);
+  EXPECT_EQ(game->getLevel(), 1);
+  EXPECT_EQ(game->getBricksLeft(), 72);
+  EXPECT_EQ(game.shown(), game.colour(0, 0, 0)) << "the screen is cleared after Space";
+}
+
+TEST(NextLevel, NOnTheLastLevelShowsTheVictoryScreenUntilEscape) {
+  ScreensGame game;
+  for (int level = 1; level < LEVEL_COUNT; ++level) game.skipLevel();
+  ASSERT_EQ(game->getLevel(), 9);
+  ASSERT_EQ(game->getBricksLeft(), 84);
+  ASSERT_EQ(game.driver.turns(), 0);
+  pushKey(SDLK_n);
+  passOn(*game);
+  game.driver.onTurn = [&game](int turn) {
+    EXPECT_EQ(game.shown(), game.colour(0, 255, 0));
+    if (turn == 1) {
+      pushKey(SDLK_SPACE);
+      testsupport::pushQuit();
+    }
+    if (turn == 2) pushKey(SDLK_ESCAPE);
+  };
+  EXPECT_EQ(game->playPass(0), 0);
+  EXPECT_EQ(game.driver.turns(), 2);
+  EXPECT_EQ(game->getLevel(), 9);
+  EXPECT_EQ(game.shown(), game.colour(0, 0, 0));
+  EXPECT_TRUE(testsupport::cursorShown());
+  EXPECT_FALSE(testsupport::inputGrabbed());
+}
+
+TEST(NextLevel, NJustBeforeABallDestroysABrickStillEndsTheLevel) {
+  ScreensGame game;
+  pushKey(SDLK_n);
+  passOn(*game);
+  // In the next pass a ball breaks a brick before the level test: -1 left.
+  aimBall(*game, 1, 132, 345, 0, -1);
+  pushKey(SDLK_SPACE);
+  passOn(*game);
+  EXPECT_EQ(game->getLevel(), 1);
+  EXPECT_EQ(game->getBricksLeft(), 72) << "the new level counts from zero";
+  EXPECT_EQ(game->getScore(), 100);
+}
+
+TEST(NextLevel, TheResetKeepsScoreLivesAndReversalAndEndsEverythingElse) {
+  ScreensGame game(3, FACTOR_SLOW);
+  game->applyCapsule(Points10000);
+  game->applyCapsule(ExtraLife);
+  game->applyCapsule(ReversedControls);
+  game->applyCapsule(WiderPaddle);
+  game->applyCapsule(FasterBalls);
+  game->applyCapsule(ExtraBall);
+  game->applyCapsule(ShootingPaddle);
+  game->launchBalls();
+  game->fireShot();
+  capsuleGrid[0]->release();
+  testsupport::pushMotion(0, 0, -100);
+  for (int pass = 0; pass < 10; ++pass) passOn(*game);
+  ASSERT_EQ(game->getShownScore(), 1000);
+  game.skipLevel();
+
+  EXPECT_EQ(game->getLevel(), 1);
+  EXPECT_EQ(game->getScore(), 10000);
+  EXPECT_EQ(game->getShownScore(), 1200) << "counting on over the two passes, not reset";
+  EXPECT_EQ(game->getLives(), 4);
+  EXPECT_EQ(game->getPaddle().getDirection(), -1);
+  EXPECT_DOUBLE_EQ(game->getPaddle().getX(), FIELD_MIDDLE);
+  EXPECT_EQ(game->getPaddle().getWidth(), PADDLE_NORMAL);
+  EXPECT_EQ(game->getPaddle().getShooting(), NormalForm);
+  EXPECT_EQ(game->getBall(0).getState(), Resting);
+  EXPECT_DOUBLE_EQ(game->getBall(0).getX(), FIELD_MIDDLE);
+  EXPECT_DOUBLE_EQ(game->getBall(0).getY(), BALL_REST_Y);
+  for (int index = 1; index < BALL_COUNT; ++index) EXPECT_EQ(game->getBall(index).getState(), Out);
+  EXPECT_EQ(game->getBallsInPlay(), 1);
+  EXPECT_DOUBLE_EQ(game->getBallSpeed(), 4 * FACTOR_SLOW);
+  EXPECT_EQ(game->getShootingOn(), 0);
+  EXPECT_EQ(game->getShotsInFlight(), 0);
+  for (int index = 0; index < SHOT_COUNT; ++index) EXPECT_EQ(game->getShot(index).getState(), Off);
+  for (const Capsule* capsule : capsuleGrid) EXPECT_NE(capsule->getState(), Falling);
+}
+
+TEST(GameLost, TheLastLifeLostShowsTheDefeatScreenInTheSamePassUntilEscape) {
+  ScreensGame game(1);
+  loseBall(*game);
+  game.driver.onTurn = [&game](int turn) {
+    EXPECT_EQ(game.shown(), game.colour(255, 0, 0));
+    EXPECT_EQ(game->getLives(), 0);
+    if (turn == 1) {
+      pushKey(SDLK_SPACE);
+      pushKey(SDLK_p);
+      testsupport::pushQuit();
+    }
+    if (turn == 2) pushKey(SDLK_ESCAPE);
+  };
+  EXPECT_EQ(game->playPass(0), 0);
+  EXPECT_EQ(game.driver.turns(), 2);
+  EXPECT_EQ(game.shown(), game.colour(0, 0, 0));
+  EXPECT_TRUE(testsupport::cursorShown());
+  EXPECT_FALSE(testsupport::inputGrabbed());
+}
+
+TEST(GameLost, ALifeLostWithLivesLeftGoesOn) {
+  ScreensGame game(2);
+  loseBall(*game);
+  passOn(*game);
+  EXPECT_EQ(game->getLives(), 1);
+  EXPECT_EQ(game->getBallsInPlay(), 1);
+  EXPECT_EQ(game->getBall(0).getState(), Respawn);
+  EXPECT_EQ(game.driver.turns(), 0);
+}
+
+TEST(GameLost, LevelClearedAndLastLifeLostInOnePassShowTheNextLevelThenDefeat) {
+  ScreensGame game(1);
+  pushKey(SDLK_n);
+  passOn(*game);
+  loseBall(*game);
+  // Both keys queued now would both go to the first screen.
+  pushKey(SDLK_SPACE);
+  std::vector<Uint16> seen;
+  game.driver.onTurn = [&game, &seen](int) {
+    seen.push_back(game.shown());
+    pushKey(SDLK_ESCAPE);
+  };
+  EXPECT_EQ(game->playPass(0), 0);
+  EXPECT_EQ(game->getLevel(), 1) << "the next level was set up first";
+  EXPECT_EQ(game->getBricksLeft(), 72);
+  EXPECT_EQ(game->getLives(), 0);
+  ASSERT_EQ(seen.size(), 1u) << "Space ended the next-level screen in its first turn";
+  EXPECT_EQ(seen[0], game.colour(255, 0, 0));
+}
+
+TEST(WaitingScreens, AMissingPictureKeepsWhatTheDisplayShowedAndStillWaits) {
+  PlayedGame game(1);
+  game->start();
+  passOn(*game);
+  SDL_Surface* screen = game->getScreen();
+  Uint16 before = testsupport::pixelAt(screen, 400, 300);
+  loseBall(*game);
+  game.driver.onTurn = [&](int turn) {
+    EXPECT_EQ(testsupport::pixelAt(screen, 400, 300), before);
+    if (turn == 3) pushKey(SDLK_ESCAPE);
+  };
+  EXPECT_EQ(game->playPass(0), 0);
+  EXPECT_EQ(game.driver.turns(), 3);
+}
+
+}  // namespace
