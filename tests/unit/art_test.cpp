@@ -1,0 +1,282 @@
+// The committed pictures, read with the game's own loaders, against what the
+// drawing relies on: sizes and cells, the key around every keyed shape, no
+// halo of near-key pixels, and dark places where the digits are drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/loaders.h"
+#include "support.h"
+
+namespace {
+
+// A pixel that is not the key but lies within this many counts of it on
+// every channel, touching a key pixel, shows as a halo around the shape.
+constexpr int NEAR_KEY = 48;
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+  int distance(const Rgb& o) const {
+    return std::max({std::abs(r - o.r), std::abs(g - o.g), std::abs(b - o.b)});
+  }
+};
+
+constexpr Rgb WHITE{255, 255, 255};
+constexpr Rgb BLACK{0, 0, 0};
+
+const std::set<std::string> WHITE_KEYED = {
+    "Raquette.bmp", "RaquetteTir.bmp", "Balle.bmp", "Tir.bmp", "BordureGauche.bmp",
+    "BordureDroite.bmp", "BordureMilieu.bmp", "BordureHaut.bmp", "BordureBas.bmp"};
+
+bool isJpeg(const std::string& name) { return name.size() > 4 && name.substr(name.size() - 4) == ".jpg"; }
+
+Rgb keyOf(const std::string& name) { return WHITE_KEYED.count(name) ? WHITE : BLACK; }
+
+// A loaded picture, locked for reading for as long as it lives.
+class Picture {
+ public:
+  explicit Picture(const std::string& name) {
+    std::string path = std::string(ZELMORIX_SOURCE_DIR) + "/images/" + name;
+    Rgb key = keyOf(name);
+    surface = isJpeg(name) ? loadJpeg(path.c_str())
+                           : loadKeyedBmp(path.c_str(), Uint8(key.r), Uint8(key.g), Uint8(key.b));
+    if (surface != nullptr) SDL_LockSurface(surface);
+  }
+  ~Picture() {
+    if (surface == nullptr) return;
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+  }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  bool loaded() const { return surface != nullptr; }
+  int width() const { return surface->w; }
+  int height() const { return surface->h; }
+  SDL_Surface* get() const { return surface; }
+
+  Rgb at(int x, int y) const {
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
+                     x * surface->format->BytesPerPixel;
+    Uint32 value = 0;
+    switch (surface->format->BytesPerPixel) {
+      case 1: value = *p; break;
+      case 2: value = *reinterpret_cast<const Uint16*>(p); break;
+      case 3:
+        value = SDL_BYTEORDER == SDL_BIG_ENDIAN ? Uint32(p[0] << 16 | p[1] << 8 | p[2])
+                                                : Uint32(p[0] | p[1] << 8 | p[2] << 16);
+        break;
+      default: value = *reinterpret_cast<const Uint32*>(p); break;
+    }
+    Uint8 r, g, b;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return Rgb{r, g, b};
+  }
+
+ private:
+  SDL_Surface* surface = nullptr;
+};
+
+struct Size {
+  const char* name;
+  int w, h;
+};
+
+// Exact sizes: the sheets' cells, the panel cut at 193 x 600, the borders at
+// their places and the full screens.
+const std::vector<Size> EXACT = {
+    {"Brique.jpg", 550, 30},       {"Raquette.bmp", 225, 15},      {"RaquetteTir.bmp", 225, 15},
+    {"Balle.bmp", 12, 12},         {"Tir.bmp", 10, 10},            {"Score.bmp", 160, 23},
+    {"FondInfos.jpg", 200, 607},   {"Bonus.jpg", 192, 15},         {"Malus.jpg", 72, 15},
+    {"BordureGauche.bmp", 7, 600}, {"BordureHaut.bmp", 800, 7},    {"BordureDroite.bmp", 7, 600},
+    {"BordureMilieu.bmp", 7, 586}, {"BordureBas.bmp", 193, 7},     {"Pause.jpg", 400, 200},
+    {"PassageNiveau.jpg", 800, 600}, {"Gagne.jpg", 800, 600},     {"Perdu.jpg", 800, 600},
+    {"FondMenu.jpg", 800, 600}};
+
+// Upper bounds: the title and labels must stay clear of what lies below them.
+const std::vector<Size> AT_MOST = {
+    {"Titre.bmp", 656, 210}, {"Difficulte.bmp", 600, 45}, {"Vitesse.bmp", 600, 45},
+    {"Affichage.bmp", 600, 45}};
+
+struct Button {
+  const char* normal;
+  const char* highlighted;
+  int w, h;
+};
+
+const std::vector<Button> BUTTONS = {
+    {"NouveauJeu.bmp", "NouveauJeuSur.bmp", 300, 56}, {"Demo.bmp", "DemoSur.bmp", 300, 56},
+    {"Options.bmp", "OptionsSur.bmp", 300, 56},       {"Quitter.bmp", "QuitterSur.bmp", 300, 56},
+    {"Vie1.bmp", "Vie1Clique.bmp", 130, 60},          {"Vie3.bmp", "Vie3Clique.bmp", 130, 60},
+    {"Vie5.bmp", "Vie5Clique.bmp", 130, 60},          {"Lent.bmp", "LentClique.bmp", 130, 60},
+    {"Normal.bmp", "NormalClique.bmp", 130, 60},      {"Rapide.bmp", "RapideClique.bmp", 130, 60},
+    {"PleinEcran.bmp", "PleinEcranSur.bmp", 180, 60}, {"Fenetre.bmp", "FenetreSur.bmp", 180, 60},
+    {"Retour.bmp", "RetourSur.bmp", 300, 45}};
+
+void expectCornersKeyed(const Picture& pic, const std::string& what, int x0, int y0, int w,
+                        int h, Rgb key) {
+  for (auto [x, y] : {std::pair{x0, y0}, {x0 + w - 1, y0}, {x0, y0 + h - 1},
+                      {x0 + w - 1, y0 + h - 1}})
+    EXPECT_EQ(pic.at(x, y), key) << what << ": corner (" << x << ", " << y << ") is not the key";
+  EXPECT_FALSE(pic.at(x0 + w / 2, y0 + h / 2) == key) << what << ": its middle is transparent";
+}
+
+}  // namespace
+
+TEST(Art, EveryPictureLoadsWithTheGamesLoaders) {
+  ASSERT_EQ(testsupport::allPictureNames().size(), 49u);
+  for (const std::string& name : testsupport::allPictureNames()) {
+    Picture pic(name);
+    ASSERT_TRUE(pic.loaded()) << name << ": " << SDL_GetError();
+    EXPECT_EQ((pic.get()->flags & SDL_SRCCOLORKEY) != 0, !isJpeg(name)) << name;
+  }
+}
+
+TEST(Art, SizesFitTheCellsAndPlaces) {
+  for (const Size& s : EXACT) {
+    Picture pic(s.name);
+    ASSERT_TRUE(pic.loaded()) << s.name;
+    EXPECT_EQ(pic.width(), s.w) << s.name;
+    EXPECT_EQ(pic.height(), s.h) << s.name;
+  }
+  for (const Size& s : AT_MOST) {
+    Picture pic(s.name);
+    ASSERT_TRUE(pic.loaded()) << s.name;
+    EXPECT_LE(pic.width(), s.w) << s.name;
+    EXPECT_LE(pic.height(), s.h) << s.name;
+    EXPECT_GT(pic.width() * pic.height(), 0) << s.name;
+  }
+  for (const Button& b : BUTTONS) {
+    Picture normal(b.normal);
+    Picture high(b.highlighted);
+    ASSERT_TRUE(normal.loaded() && high.loaded()) << b.normal;
+    EXPECT_EQ(normal.width(), b.w) << b.normal;
+    EXPECT_EQ(normal.height(), b.h) << b.normal;
+    EXPECT_EQ(high.width(), normal.width()) << b.highlighted;
+    EXPECT_EQ(high.height(), normal.height()) << b.highlighted;
+  }
+}
+
+TEST(Art, KeySurroundsEveryKeyedShape) {
+  {
+    Picture ball("Balle.bmp");
+    ASSERT_TRUE(ball.loaded());
+    expectCornersKeyed(ball, "ball", 0, 0, 12, 12, WHITE);
+    Picture shot("Tir.bmp");
+    ASSERT_TRUE(shot.loaded());
+    expectCornersKeyed(shot, "shot", 0, 0, 10, 10, WHITE);
+  }
+  for (const char* sheet : {"Raquette.bmp", "RaquetteTir.bmp"}) {
+    Picture pic(sheet);
+    ASSERT_TRUE(pic.loaded());
+    for (auto [x, w] : {std::pair{0, 50}, {50, 75}, {125, 100}})
+      expectCornersKeyed(pic, std::string(sheet) + " width " + std::to_string(w), x, 0, w, 15,
+                         WHITE);
+  }
+  for (const Button& b : BUTTONS) {
+    for (const char* name : {b.normal, b.highlighted}) {
+      Picture pic(name);
+      ASSERT_TRUE(pic.loaded()) << name;
+      expectCornersKeyed(pic, name, 0, 0, pic.width(), pic.height(), BLACK);
+    }
+  }
+  // The title and labels are loose shapes: their whole outline is the key.
+  for (const Size& s : AT_MOST) {
+    Picture pic(s.name);
+    ASSERT_TRUE(pic.loaded());
+    int opaque = 0;
+    for (int x = 0; x < pic.width(); ++x)
+      opaque += !(pic.at(x, 0) == BLACK) + !(pic.at(x, pic.height() - 1) == BLACK);
+    for (int y = 0; y < pic.height(); ++y)
+      opaque += !(pic.at(0, y) == BLACK) + !(pic.at(pic.width() - 1, y) == BLACK);
+    EXPECT_EQ(opaque, 0) << s.name << " has opaque pixels on its outline";
+  }
+  // Every digit has a drawn glyph with the key on its cell's outer columns.
+  Picture digits("Score.bmp");
+  ASSERT_TRUE(digits.loaded());
+  for (int d = 0; d < 10; ++d) {
+    int opaque = 0;
+    for (int y = 0; y < 23; ++y) {
+      for (int x = 0; x < 16; ++x) opaque += !(digits.at(16 * d + x, y) == BLACK);
+    }
+    EXPECT_GT(opaque, 40) << "digit " << d;
+    for (int y = 0; y < 23; ++y)
+      EXPECT_EQ(digits.at(16 * d, y), BLACK) << "digit " << d << " touches its left neighbour";
+  }
+}
+
+TEST(Art, NoKeyedPictureHasAHalo) {
+  for (const std::string& name : testsupport::allPictureNames()) {
+    if (isJpeg(name)) continue;
+    Picture pic(name);
+    ASSERT_TRUE(pic.loaded()) << name;
+    const Rgb key = keyOf(name);
+    int halo = 0;
+    std::string first;
+    for (int y = 0; y < pic.height(); ++y) {
+      for (int x = 0; x < pic.width(); ++x) {
+        Rgb c = pic.at(x, y);
+        if (c == key || c.distance(key) > NEAR_KEY) continue;
+        bool touchesKey = false;
+        for (int dy = -1; dy <= 1 && !touchesKey; ++dy) {
+          for (int dx = -1; dx <= 1 && !touchesKey; ++dx) {
+            int nx = x + dx, ny = y + dy;
+            touchesKey = nx >= 0 && ny >= 0 && nx < pic.width() && ny < pic.height() &&
+                         pic.at(nx, ny) == key;
+          }
+        }
+        if (!touchesKey) continue;
+        if (halo++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      }
+    }
+    EXPECT_EQ(halo, 0) << name << ": near-key pixels next to the key, first at " << first;
+  }
+}
+
+// JPEG cells are cut at 50- and 24-pixel steps; colour must not spill over.
+TEST(Art, SheetCellsStayApart) {
+  constexpr int DARK = 12;
+  Picture bricks("Brique.jpg");
+  ASSERT_TRUE(bricks.loaded());
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 50; ++x)
+      ASSERT_LE(bricks.at(x, y).distance(BLACK), DARK) << "empty brick cell at " << x << ", " << y;
+  }
+  for (auto [name, cells] : {std::pair{"Bonus.jpg", 8}, {"Malus.jpg", 3}}) {
+    Picture pic(name);
+    ASSERT_TRUE(pic.loaded());
+    for (int c = 0; c < cells; ++c) {
+      for (auto [x, y] : {std::pair{0, 0}, {23, 0}, {0, 14}, {23, 14}})
+        EXPECT_LE(pic.at(24 * c + x, y).distance(BLACK), 3 * DARK)
+            << name << " cell " << c << " corner " << x << ", " << y;
+      EXPECT_GT(pic.at(24 * c + 12, 7).distance(BLACK), 60) << name << " cell " << c;
+    }
+  }
+}
+
+// The black-keyed digits are drawn over the panel; where they go, the panel
+// must be dark and plain so that they read.
+TEST(Art, PanelIsDarkWhereTheDigitsGo) {
+  constexpr int PANEL_X = 607;
+  constexpr int DARK = 40;
+  Picture panel("FondInfos.jpg");
+  ASSERT_TRUE(panel.loaded());
+  struct Place {
+    const char* what;
+    int x0, y0, x1, y1;
+  };
+  for (const Place& p : {Place{"score", 654, 75, 766, 98}, Place{"lives", 654, 180, 670, 203},
+                         Place{"level", 654, 285, 670, 308}}) {
+    for (int y = p.y0; y < p.y1; ++y) {
+      for (int x = p.x0; x < p.x1; ++x)
+        ASSERT_LE(panel.at(x - PANEL_X, y).distance(BLACK), DARK)
+            << p.what << " place at screen " << x << ", " << y;
+    }
+  }
+}

@@ -1,0 +1,37 @@
+"""The desktop icon: three rows of bricks, a ball and the paddle on a
+rounded dark tile, drawn at 512 pixels and reduced."""
+from PIL import Image, ImageDraw
+
+from play import FAMILIES
+from artlib import darken, lighten
+
+
+def icon(size):
+    s = 512
+    img = Image.new("RGBA", (s, s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([8, 8, s - 9, s - 9], radius=90, fill=(60, 72, 100, 255))
+    d.rounded_rectangle([28, 28, s - 29, s - 29], radius=72, fill=(12, 16, 30, 255))
+    for row, base in enumerate(reversed(FAMILIES)):
+        y = 74 + row * 62
+        for col in range(4):
+            if row == 2 and col == 2:
+                continue
+            x = 66 + col * 96
+            d.rectangle([x, y, x + 86, y + 52], fill=darken(base, 0.7))
+            d.rectangle([x + 4, y + 4, x + 82, y + 48], fill=lighten(base, 0.5))
+            d.rectangle([x + 10, y + 10, x + 82, y + 48], fill=darken(base, 0.35))
+            d.rectangle([x + 10, y + 10, x + 76, y + 42], fill=base)
+    # The ball on its way up from the paddle, with a short trail.
+    for i, r in enumerate((14, 20, 26)):
+        c = 60 + i * 40
+        d.ellipse([230 - 40 * (2 - i) - r, 330 + 34 * (2 - i) - r,
+                   230 - 40 * (2 - i) + r, 330 + 34 * (2 - i) + r], fill=(c, c + 20, c + 60, 255))
+    d.ellipse([230 - 34, 330 - 34, 230 + 34, 330 + 34], fill=(120, 150, 200, 255))
+    d.ellipse([230 - 30, 330 - 30, 230 + 26, 330 + 26], fill=(190, 210, 240, 255))
+    d.ellipse([230 - 20, 330 - 22, 230 - 2, 330 - 4], fill=(250, 252, 255, 255))
+    d.rounded_rectangle([120, 420, 392, 456], radius=18, fill=(170, 180, 200, 255))
+    d.rounded_rectangle([120, 420, 392, 436], radius=12, fill=(226, 232, 244, 255))
+    d.rounded_rectangle([120, 420, 160, 456], radius=18, fill=(210, 50, 36, 255))
+    d.rounded_rectangle([352, 420, 392, 456], radius=18, fill=(210, 50, 36, 255))
+    return img.resize((size, size), Image.LANCZOS)
