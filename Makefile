@@ -1,9 +1,10 @@
 # make play   set up, build and start the game from the repository root
 # make test   set up, build and run every test
+# make deb    set up, build and make the Debian package in the build folder
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build setup clean
+.PHONY: play test deb build setup clean
 
 setup:
 	@bash ./setup.sh
@@ -17,6 +18,9 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
