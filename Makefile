@@ -1,11 +1,12 @@
 # make play   set up, build and start the game from the repository root
 # make test   set up, build and run every test
+# make deb    set up, build and make the Debian package in the build folder
 # make bench  the cost of one pass against the floor of a whole-screen update
-# make soak-long  a million passes of the seeded soak player (some 40 minutes)
+# make soak-long  a million passes of the seeded soak player
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build setup clean bench soak-long
+.PHONY: play test deb build setup clean bench soak-long
 
 setup:
 	@bash ./setup.sh
@@ -19,6 +20,9 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	./$(BUILD)/tools/bench/zelmorix-bench

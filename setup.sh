@@ -10,7 +10,7 @@ packages=(
   g++ cmake make pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev
   libgtest-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   xvfb xdotool imagemagick x11-utils
   desktop-file-utils man-db dpkg-dev
 )

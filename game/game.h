@@ -15,6 +15,9 @@ constexpr int BALL_COUNT = 5;
 constexpr int SHOT_COUNT = 10;
 constexpr int UPDATE_RECT_COUNT = 116;
 
+// Moves the rectangles that are not empty to the front; returns their count.
+int withoutEmptyRects(SDL_Rect rects[], int count);
+
 class Game {
  public:
   Game(SDL_Surface* screen, int lives, double speedFactor);

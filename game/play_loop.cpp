@@ -108,6 +108,8 @@ void Game::pauseGame() {
         resumed = true;
       }
     }
+    // As on the waiting screens, the pass that opened the pause ends the
+    // turn in which it closes.
     if (resumed) break;
     pacer.endTurn();
   }

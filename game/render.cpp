@@ -36,7 +36,18 @@ void Game::refreshScreen() {
   SDL_Rect rects[UPDATE_RECT_COUNT];
   collectUpdateRects(rects);
   drawFrame();
-  presentRects(screen, UPDATE_RECT_COUNT, rects);
+  presentRects(screen, withoutEmptyRects(rects, UPDATE_RECT_COUNT), rects);
+}
+
+// An empty rectangle (an unarmed shot, a missing border) refreshes nothing,
+// but the SDL 1.2 layer on SDL2 takes a 0 x 0 rectangle for the whole screen:
+// ten unarmed shots would push the whole display ten times a pass.
+int withoutEmptyRects(SDL_Rect rects[], int count) {
+  int kept = 0;
+  for (int index = 0; index < count; ++index) {
+    if (rects[index].w != 0 && rects[index].h != 0) rects[kept++] = rects[index];
+  }
+  return kept;
 }
 
 void Game::collectUpdateRects(SDL_Rect rects[UPDATE_RECT_COUNT]) const {

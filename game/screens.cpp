@@ -56,6 +56,8 @@ void Game::waitScreen(SDL_Surface* picture, SDLKey key) {
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == key) seen = true;
     }
+    // The turn that sees the key does not wait: the pass it returns to ends
+    // that turn itself.
     if (seen) return;
     pacer.endTurn();
   }

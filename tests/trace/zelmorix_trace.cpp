@@ -25,9 +25,10 @@
 
 namespace {
 
-// No key can reach the queue while a pass runs, so a waiting screen that
-// has not found its key in a thousand turns never will.
-const long TURNS_PER_PASS_LIMIT = 1000;
+// No key can reach the queue while a pass runs: the pause and a waiting
+// screen each end in their first turn or never, so a hundred turns in one
+// pass mean the script left the game waiting.
+const long TURNS_PER_PASS_LIMIT = 100;
 
 struct Options {
   int lives = 3;

@@ -61,6 +61,14 @@ TEST(GameConstruction, ReportsEachMissingPictureAndEndsWithTheLoadingLine) {
   EXPECT_EQ(lines.back(), "Chargement des images du jeu effectué.");
 }
 
+TEST(GameConstruction, WithEveryPictureInPlacePrintsOnlyTheLoadingLine) {
+  PlayedGame game(3, 1.0, [](testsupport::TempWorkDir& dir) { dir.copyAllPictures(); });
+  EXPECT_EQ(game.output, "Chargement des images du jeu effectué.\n");
+  // The committed art draws the first row of bricks.
+  game->drawFrame();
+  EXPECT_NE(testsupport::pixelAt(game->getScreen(), 32, 115), 0);
+}
+
 TEST(GameConstruction, LeavesTheScreenBlack) {
   testsupport::TempWorkDir dir;
   testsupport::Display display;

@@ -71,7 +71,7 @@ class MenuScreenTest : public testing::Test {
   void buildMenu(std::vector<std::function<void()>> steps = {});
   const SubMenu& button(int index) const;
   bool fullScreen() const { return (display.screen()->flags & SDL_FULLSCREEN) != 0; }
-  Rgb at(int x, int y) const { return pixelAt(display.screen(), x, y); }
+  Rgb at(int x, int y) const { return colourAt(display.screen(), x, y); }
   Rgb middleOf(int index) const;
 
   TempWorkDir dir;

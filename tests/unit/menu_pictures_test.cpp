@@ -119,6 +119,14 @@ TEST_F(MenuPicturesTest, EachDamagedPictureIsReportedAloneAndTheMenuGoesOn) {
   }
 }
 
+TEST_F(MenuPicturesTest, CommittedPicturesLoadAndATruncatedJpegIsMissing) {
+  dir.copyAllPictures();
+  EXPECT_EQ(build(), Lines{});
+  std::uintmax_t size = std::filesystem::file_size(dir.path() + "/images/FondMenu.jpg");
+  dir.truncatePicture("FondMenu.jpg", size / 2);
+  EXPECT_EQ(build(), Lines{"Pbm dans le chargement d'image fond"});
+}
+
 TEST_F(MenuPicturesTest, ButtonsAreDrawnOverWhateverTheScreenHeldWithoutABackground) {
   dir.removePicture("FondMenu.jpg");
   build();

@@ -36,7 +36,7 @@ class SubMenuTest : public testing::Test {
     clearScreen();
   }
   void clearScreen() { SDL_FillRect(display.screen(), nullptr, 0); }
-  Rgb at(int x, int y) { return pixelAt(display.screen(), x, y); }
+  Rgb at(int x, int y) { return colourAt(display.screen(), x, y); }
 
   TempWorkDir dir;
   Display display;

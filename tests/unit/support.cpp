@@ -86,7 +86,7 @@ SDL_Surface* makeSurface(int width, int height, Uint8 red, Uint8 green, Uint8 bl
   return picture;
 }
 
-Rgb pixelAt(SDL_Surface* surface, int x, int y) {
+Rgb colourAt(SDL_Surface* surface, int x, int y) {
   SDL_LockSurface(surface);
   const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
   const Uint8* at = row + x * surface->format->BytesPerPixel;

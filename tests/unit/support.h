@@ -62,7 +62,7 @@ struct Rgb {
   Uint8 r, g, b;
   bool operator==(const Rgb& other) const { return r == other.r && g == other.g && b == other.b; }
 };
-Rgb pixelAt(SDL_Surface* surface, int x, int y);
+Rgb colourAt(SDL_Surface* surface, int x, int y);
 
 // Splits captured standard output into lines (without the line breaks).
 std::vector<std::string> lines(const std::string& text);

@@ -15,7 +15,6 @@ FONTS = {
     "cond": "DejaVuSansCondensed.ttf",
     "condbold": "DejaVuSansCondensed-Bold.ttf",
     "serifbold": "DejaVuSerif-Bold.ttf",
-    "monobold": "DejaVuSansMono-Bold.ttf",
 }
 
 WHITE = (255, 255, 255)
@@ -122,9 +121,14 @@ def dilate(mask, radius):
 
 
 def erode(mask, radius):
+    """Shrinks a shape by radius pixels, from the picture's edges too: the
+    filter alone repeats the edge rows, so a shape touching the edge would
+    keep its full size there and lose its rim and bevel along that side."""
+    framed = Image.new("L", (mask.width + 2 * radius, mask.height + 2 * radius), 0)
+    framed.paste(mask, (radius, radius))
     for _ in range(radius):
-        mask = mask.filter(ImageFilter.MinFilter(3))
-    return mask
+        framed = framed.filter(ImageFilter.MinFilter(3))
+    return framed.crop((radius, radius, radius + mask.width, radius + mask.height))
 
 
 def text_mask(w, h, text, fnt_name, size, pos, ss=4, anchor="mm", stroke=0):

@@ -43,9 +43,17 @@ def button(w, h, label, style, size=24, mark=None):
     rgb = Image.composite(vgradient(w, h, stops), rgb, erode(outer, 3))
     text_rgb, text_mask = styled_text(label, "bold", size, [(0.0, ink), (1.0, ink)], ink, 0,
                                       margin=2)
-    left = 30 if mark == "check" else 0    # room for the check mark
-    tx = left + (w - left - text_rgb.width) // 2 - (4 if mark == "check" else 0)
-    ty = (h - text_rgb.height) // 2
+    # The check mark and the label are centred together, so that the mark
+    # sits at the same distance from a short label as from a long one.
+    check_w = int(font("bold", size).getlength("✓")) + 5 if mark == "check" else 0
+    tx = (w - check_w - text_rgb.width) // 2 + check_w
+    # Every label's capitals are centred, whatever its accents and descenders,
+    # so that "Rapide" or "Nouveau jeu" stands on the same line as "Normal".
+    f = font("bold", size)
+    cap = -f.getbbox("H", anchor="ls")[1]
+    baseline_in_text = 2 - f.getbbox(label, anchor="ls")[1]
+    baseline = (h + cap) // 2
+    ty = baseline - baseline_in_text
     paste_soft(rgb, text_rgb, text_mask, (tx, ty), shadow, (1, 2))
     d = ImageDraw.Draw(rgb)
     if mark == "arrows":
@@ -55,9 +63,9 @@ def button(w, h, label, style, size=24, mark=None):
             d.polygon([(px + 1, py + 2) for px, py in pts], fill=(150, 66, 4))
             d.polygon(pts, fill=(120, 36, 6))
     elif mark == "check":
-        f = font("bold", size)
-        d.text((12, h // 2 + 2), "✓", font=f, fill=shadow, anchor="lm")
-        d.text((11, h // 2), "✓", font=f, fill=(255, 255, 255), anchor="lm")
+        cx = tx - check_w
+        d.text((cx + 1, baseline + 2), "✓", font=f, fill=shadow, anchor="ls")
+        d.text((cx, baseline), "✓", font=f, fill=(255, 255, 255), anchor="ls")
     return keyed(rgb, outer, BLACK)
 
 

@@ -303,13 +303,16 @@ DIGIT_OUTLINE = (120, 52, 8)
 
 def digits():
     """Ten 16 x 23 digits, gold over orange with a brown rim, hard-edged
-    against the black key so that no dark fringe shows on the panel."""
+    against the black key so that no dark fringe shows on the panel. The
+    condensed face at 23 pixels keeps every rim off its cell's outer
+    columns, so neighbours in the score stand apart, and its zero is a
+    plain oval: a dotted zero shows as a speck in a long row of zeros."""
     sheet = Image.new("RGB", (160, 23), BLACK)
     mask = Image.new("L", (160, 23), 0)
     fill = vgradient(16, 23, [(0.0, (255, 250, 200)), (0.35, (255, 214, 70)),
                               (0.7, (255, 150, 30)), (1.0, (230, 96, 20))])
     for dgt in range(10):
-        glyph = threshold(text_mask(16, 23, str(dgt), "monobold", 24, (8, 11.5), ss=6), 120)
+        glyph = threshold(text_mask(16, 23, str(dgt), "condbold", 23, (8, 11.5), ss=6), 120)
         rim = dilate(glyph, 1)
         cell = Image.new("RGB", (16, 23), DIGIT_OUTLINE)
         cell = Image.composite(fill, cell, glyph)

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The real program, started from the repository root under Xvfb: the main
+# menu shows, Options opens the options screen, Back brings the main menu
+# back, and Quit ends the run with both banners and exit code 0.
+#   bash test_menu.sh <path-to-zelmorix> <source-dir>
+set -uo pipefail
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+if [[ "${1:-}" != --inside ]]; then
+  [[ $# -eq 2 ]] || fail "usage: $0 <path-to-zelmorix> <source-dir>"
+  program=$(realpath "$1") || fail "no program at $1"
+  source=$(realpath "$2") || fail "no source directory at $2"
+  out="$source/tests/out/e2e_menu"
+  rm -rf "$out" && mkdir -p "$out"
+  cd "$source" || fail "cannot enter $source"
+  for picture in FondMenu.jpg Titre.bmp Options.bmp Retour.bmp Quitter.bmp; do
+    [[ -s "images/$picture" ]] || fail "images/$picture is missing: the menu cannot be driven"
+  done
+  exec xvfb-run -a -s "-screen 0 800x600x24" bash "$(realpath "$0")" --inside "$program" "$out"
+fi
+
+# ---- Inside Xvfb, in the repository root ----
+program=$2
+out=$3
+pid=
+
+stop() {
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid" 2>/dev/null  # SDL turns it into a close request
+    sleep 1
+    kill -KILL "$pid" 2>/dev/null
+  fi
+}
+trap stop EXIT
+
+# Waits up to $1 tenths of a second for the command that follows to succeed.
+wait_for() {
+  local tries=$1
+  shift
+  while ((tries-- > 0)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks the middle of a button whose picture has its top-left corner at
+# (x, y) on the 800 x 600 display, taking its size from the picture file.
+click_button() {
+  local picture=$1 x=$2 y=$3 width height
+  width=$(identify -format %w "images/$picture") || fail "cannot measure $picture"
+  height=$(identify -format %h "images/$picture") || fail "cannot measure $picture"
+  xdotool mousemove --window "$window" $((x + width / 2)) $((y + height / 2)) || fail "mousemove"
+  sleep 0.3
+  xdotool click 1 || fail "click on $picture"
+  sleep 0.3
+}
+
+shot() {
+  import -window root "$out/$1.png" || fail "screenshot $1"
+}
+
+# Pixels that differ between two screenshots, as a whole number.
+difference() {
+  local count
+  count=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1)
+  printf '%.0f' "$count" 2>/dev/null || echo 999999999
+}
+
+# Takes screenshots until the screen differs from the menu's by more (or
+# less) than a number of pixels, for up to five seconds.
+await_screen() {
+  local name=$1 relation=$2 limit=$3 tries=25 pixels
+  while ((tries-- > 0)); do
+    shot "$name"
+    pixels=$(difference menu "$name")
+    if [[ $relation == more ]] && ((pixels > limit)); then return 0; fi
+    if [[ $relation == less ]] && ((pixels < limit)); then return 0; fi
+    sleep 0.2
+  done
+  echo "$pixels"
+  return 1
+}
+
+"$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+pid=$!
+
+wait_for 100 xdotool search --name '!!!! Zelmorix !!!!!' || fail "no window titled '!!!! Zelmorix !!!!!'"
+window=$(xdotool search --name '!!!! Zelmorix !!!!!' | head -1)
+# Where the menu puts the pointer after each action, above the buttons, so
+# that the first screenshot and the one after Back show the same screen.
+sleep 1
+xdotool mousemove --window "$window" 400 200 || fail "mousemove"
+sleep 1
+shot menu
+
+click_button Options.bmp 250 410
+kill -0 "$pid" 2>/dev/null || fail "the program ended on the options click"
+await_screen options more 20000 || fail "the options screen did not appear"
+
+click_button Retour.bmp 250 550
+kill -0 "$pid" 2>/dev/null || fail "the program ended on the back click"
+await_screen back less 2000 || fail "Back did not bring the main menu back"
+
+click_button Quitter.bmp 250 480
+wait_for 100 bash -c "! kill -0 $pid" || fail "the program did not end on the quit click"
+wait "$pid"
+code=$?
+pid=
+
+# ---- Checks ----
+[[ $code -eq 0 ]] || fail "exit code $code"
+
+mapfile -t lines <"$out/stdout.txt"
+expected_start=("Zelmorix - Version 1.0 - Janvier 2003 Orvendal Quintaric" "" "....... Bon Jeu .......")
+for i in 0 1 2; do
+  [[ "${lines[$i]-}" == "${expected_start[$i]}" ]] ||
+    fail "line $((i + 1)) of the output is '${lines[$i]-}', not '${expected_start[$i]}'"
+done
+count=${#lines[@]}
+((count >= 5)) || fail "only $count lines of output"
+[[ "${lines[count - 2]}" == "" && "${lines[count - 1]}" == "....... Fin du Jeu ......." ]] ||
+  fail "the output does not end with an empty line and '....... Fin du Jeu .......'"
+# Every picture of the menus is there: nothing may be reported missing.
+if grep -q -e '^Pbm' -e '^Probleme' -e '^Problème' "$out/stdout.txt"; then
+  fail "picture messages: $(grep -e '^Pbm' -e '^Probleme' -e '^Problème' "$out/stdout.txt" | head -3)"
+fi
+
+spread=$(convert "$out/menu.png" -format '%[fx:standard_deviation]' info:) || fail "cannot read menu.png"
+awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || fail "the menu screenshot is blank (deviation $spread)"
+
+echo "PASS: menu, options, back and quit"

@@ -1,0 +1,211 @@
+// The frame: the 116 rectangles handed to the display, the score counting
+// up, the digits of the side panel and the pictures chosen for the paddle.
+#include <gtest/gtest.h>
+
+#include "game_support.h"
+#include "objects/capsule.h"
+#include "objects/grids.h"
+
+using testsupport::passOn;
+using testsupport::PlayedGame;
+using testsupport::pixelAt;
+
+namespace {
+
+// Digit d of the strip in a colour of its own, none of them black (the key).
+SDL_Color digitColour(int digit) {
+  return SDL_Color{Uint8(16 + 24 * digit), Uint8(248 - 16 * digit), Uint8(64 + 8 * digit), 0};
+}
+
+void panelPictures(testsupport::TempWorkDir& dir) {
+  // In the display's own 16-bit form, so that the long count-ups draw fast.
+  SDL_Surface* strip = SDL_CreateRGBSurface(SDL_SWSURFACE, 160, 23, 16, 0xF800, 0x07E0, 0x001F, 0);
+  for (int digit = 0; digit < 10; ++digit) {
+    SDL_Rect cell = {Sint16(16 * digit), 0, 16, 23};
+    SDL_Color c = digitColour(digit);
+    SDL_FillRect(strip, &cell, SDL_MapRGB(strip->format, c.r, c.g, c.b));
+  }
+  testsupport::savePicture(dir, "Score.bmp", strip);
+  SDL_FreeSurface(strip);
+  testsupport::writeSolidPicture(dir, "BordureGauche.bmp", 7, 600, 8, 8, 8);
+  testsupport::writeSolidPicture(dir, "BordureHaut.bmp", 607, 7, 8, 8, 8);
+  testsupport::writeSolidPicture(dir, "FondInfos.jpg", 200, 600, 40, 80, 120);
+  testsupport::writeSolidPicture(dir, "Raquette.bmp", 225, 15, 200, 0, 0);
+  testsupport::writeSolidPicture(dir, "RaquetteTir.bmp", 225, 15, 0, 0, 200);
+}
+
+struct PanelGame : PlayedGame {
+  PanelGame() : PlayedGame(3, 1.0, panelPictures) {
+    testing::internal::CaptureStdout();
+    game->start();
+    game->playPass(0);
+    testing::internal::GetCapturedStdout();
+  }
+  Uint16 colour(Uint8 r, Uint8 g, Uint8 b) {
+    return testsupport::displayColour(game->getScreen(), r, g, b);
+  }
+  Uint16 digitAt(int x, int y) {
+    SDL_Surface* screen = game->getScreen();
+    Uint16 pixel = pixelAt(screen, x + 8, y + 11);
+    for (int digit = 0; digit < 10; ++digit) {
+      SDL_Color c = digitColour(digit);
+      if (pixel == testsupport::displayColour(screen, c.r, c.g, c.b)) return Uint16(digit);
+    }
+    return 99;  // no digit there
+  }
+  // The digits of the score as drawn, most significant first.
+  std::string scoreShown() {
+    std::string digits;
+    for (int x = 750; x >= 0; x -= 16) {
+      Uint16 digit = digitAt(x, 75);
+      if (digit == 99) break;
+      digits.insert(digits.begin(), char('0' + digit));
+    }
+    return digits;
+  }
+};
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+#define EXPECT_RECT(actual, expected, what)                                              \
+  EXPECT_TRUE(sameRect(actual, expected))                                                \
+      << what << ": " << actual.x << "," << actual.y << "," << actual.w << "," << actual.h
+
+TEST(UpdateRects, TheHundredSixteenInTheirOrder) {
+  PanelGame game;
+  game->applyCapsule(ShootingPaddle);
+  game->applyCapsule(ExtraBall);
+  game->launchBalls();
+  game->fireShot();
+  capsuleGrid[8]->release();
+  passOn(*game);
+  SDL_Rect rects[UPDATE_RECT_COUNT];
+  game->collectUpdateRects(rects);
+
+  EXPECT_RECT(rects[0], (SDL_Rect{600, 0, 200, 600}), "side panel");
+  EXPECT_RECT(rects[1], (SDL_Rect{0, 0, 7, 600}), "left border");
+  EXPECT_RECT(rects[2], (SDL_Rect{0, 0, 607, 7}), "top border");
+  EXPECT_RECT(rects[3], (SDL_Rect{0, 100, 607, 250}), "brick area");
+  EXPECT_RECT(rects[4], game->getPaddle().getUpdateRect(), "paddle");
+  for (int i = 0; i < BALL_COUNT; ++i) EXPECT_RECT(rects[5 + i], game->getBall(i).getUpdateRect(), "ball " << i);
+  for (int cell = 0; cell < GRID_CELLS; ++cell) {
+    const Capsule* capsule = capsuleGrid[cell];
+    SDL_Rect expected = {Sint16(capsule->getX()), Sint16(capsule->getY() - 2), 24, 17};
+    EXPECT_RECT(rects[10 + cell], expected, "capsule " << cell);
+  }
+  for (int i = 0; i < SHOT_COUNT; ++i) EXPECT_RECT(rects[106 + i], game->getShot(i).getUpdateRect(), "shot " << i);
+  // The moving objects are told apart, so an order mixed up would show.
+  EXPECT_FALSE(sameRect(rects[5], rects[6]));
+  EXPECT_FALSE(sameRect(rects[106], rects[107]));
+  EXPECT_NE(rects[10 + 8].y, rects[10 + 9].y);
+}
+
+TEST(UpdateRects, BordersWithoutPicturesGiveEmptyRectangles) {
+  PlayedGame game;
+  SDL_Rect rects[UPDATE_RECT_COUNT];
+  game->collectUpdateRects(rects);
+  EXPECT_RECT(rects[1], (SDL_Rect{0, 0, 0, 0}), "left border");
+  EXPECT_RECT(rects[2], (SDL_Rect{0, 0, 0, 0}), "top border");
+  EXPECT_RECT(rects[106], (SDL_Rect{0, 0, 0, 0}), "a shot that is off");
+}
+
+TEST(Score, CountsUpByAHundredAPassUntilItMeetsTheScore) {
+  PanelGame game;
+  game->applyCapsule(Points10000);
+  for (int pass = 1; pass <= 100; ++pass) {
+    passOn(*game);
+    ASSERT_EQ(game->getShownScore(), 100 * pass);
+  }
+  passOn(*game);
+  EXPECT_EQ(game->getShownScore(), 10000);
+  EXPECT_EQ(game.scoreShown(), "0010000");
+}
+
+TEST(Score, ShowsSevenDigitsAtLeastAndMoreWhenTheScoreHasThem) {
+  PanelGame game;
+  EXPECT_EQ(game.scoreShown(), "0000000");
+  // 12,346,000 points, counted up in steps of 100 as the frames do; the
+  // digits are drawn only at the two moments looked at, since a hundred
+  // thousand digit blits take seconds on this layer.
+  for (int i = 0; i < 1234; ++i) game->applyCapsule(Points10000);
+  game->applyCapsule(Points5000);
+  game->applyCapsule(Points1000);
+  auto reloadPictures = [&game](bool withDigits) {
+    if (!withDigits) game.dir.removePicture("Score.bmp");
+    else panelPictures(game.dir);
+    testing::internal::CaptureStdout();
+    game->loadPictures();
+    testing::internal::GetCapturedStdout();
+  };
+  reloadPictures(false);
+  while (game->getShownScore() < 1234500) game->drawScore();
+  reloadPictures(true);
+  game->drawScore();
+  EXPECT_EQ(game.scoreShown(), "1234600");
+  reloadPictures(false);
+  while (game->getShownScore() < game->getScore()) game->drawScore();
+  reloadPictures(true);
+  game->drawScore();
+  EXPECT_EQ(game->getShownScore(), 12346000) << "met exactly and no further";
+  EXPECT_EQ(game.scoreShown(), "12346000");
+  EXPECT_EQ(game.digitAt(638, 75), 1) << "the eighth digit";
+}
+
+TEST(Panel, LivesAndLevelDigits) {
+  PanelGame game;
+  EXPECT_EQ(game.digitAt(654, 180), 3);
+  EXPECT_EQ(game.digitAt(654, 285), 0) << "the first level shows 0";
+  game->applyCapsule(ExtraLife);
+  testsupport::pushKey(SDLK_n);
+  passOn(*game);
+  testsupport::pushKey(SDLK_SPACE);
+  passOn(*game);
+  passOn(*game);
+  EXPECT_EQ(game.digitAt(654, 180), 4);
+  EXPECT_EQ(game.digitAt(654, 285), 1);
+  // Past nine lives the cell lies beyond the strip: nothing is drawn.
+  for (int i = 0; i < 8; ++i) game->applyCapsule(ExtraLife);
+  passOn(*game);
+  EXPECT_EQ(game->getLives(), 12);
+  EXPECT_EQ(game.digitAt(654, 180), 99);
+}
+
+TEST(Panel, TheInfoPictureLeavesOutItsLastSevenColumnsAndRows) {
+  PanelGame game;
+  SDL_Surface* screen = game->getScreen();
+  Uint16 panel = game.colour(40, 80, 120);
+  EXPECT_EQ(pixelAt(screen, 607, 0), panel);
+  EXPECT_EQ(pixelAt(screen, 799, 592), panel);
+  EXPECT_EQ(pixelAt(screen, 700, 593), 0);
+  EXPECT_EQ(pixelAt(screen, 606, 300), 0);
+}
+
+TEST(Paddle, DrawnWithThePictureOfItsForm) {
+  PanelGame game;
+  SDL_Surface* screen = game->getScreen();
+  EXPECT_EQ(pixelAt(screen, 303, 592), game.colour(200, 0, 0));
+  game->applyCapsule(ShootingPaddle);
+  passOn(*game);
+  EXPECT_EQ(pixelAt(screen, 303, 592), game.colour(0, 0, 200));
+  EXPECT_EQ(pixelAt(screen, 266, 592), game.colour(0, 0, 200)) << "75 wide from x 266";
+  EXPECT_EQ(pixelAt(screen, 265, 592), 0);
+  EXPECT_EQ(pixelAt(screen, 340, 592), game.colour(0, 0, 200));
+  EXPECT_EQ(pixelAt(screen, 341, 592), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UpdateRects, EmptyRectanglesAreLeftOutOfTheDisplayUpdateInTheirOrder) {
+  SDL_Rect rects[] = {{600, 0, 200, 600}, {0, 0, 0, 0}, {5, 5, 0, 3},  {0, 585, 607, 15},
+                      {7, 7, 4, 0},       {0, 8, 607, 10}, {0, 0, 0, 0}};
+  ASSERT_EQ(withoutEmptyRects(rects, 7), 3);
+  EXPECT_RECT(rects[0], (SDL_Rect{600, 0, 200, 600}), "first");
+  EXPECT_RECT(rects[1], (SDL_Rect{0, 585, 607, 15}), "second");
+  EXPECT_RECT(rects[2], (SDL_Rect{0, 8, 607, 10}), "third");
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The program's whole run: the banners and their order, the window's
+// captions and full screen before the menu's first turn, and the way out
+// when SDL's video cannot start.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "menu/menu.h"
+#include "menu_fixture.h"
+
+using namespace testsupport;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines START_BANNER = {"Zelmorix - Version 1.0 - Janvier 2003 Orvendal Quintaric", "",
+                            "....... Bon Jeu ......."};
+const Lines END_BANNER = {"", "....... Fin du Jeu ......."};
+
+Lines joined(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+class ProgramTest : public testing::Test {
+ protected:
+  ProgramTest() { writeMenuPictures(dir); }
+  ~ProgramTest() override { drainEvents(); }
+
+  // Runs the program; the hook queues the player's events once the display
+  // is open and paces the menu by the script.
+  int runWith(std::function<void()> queue) {
+    return runProgram([this, queue](Menu& menu) {
+      menu.setPacer(script.pacer());
+      SDL_Surface* screen = SDL_GetVideoSurface();
+      fullScreenAtStart = screen != nullptr && (screen->flags & SDL_FULLSCREEN) != 0;
+      char* title = nullptr;
+      char* icon = nullptr;
+      SDL_WM_GetCaption(&title, &icon);
+      windowTitle = title ? title : "";
+      iconTitle = icon ? icon : "";
+      queue();
+    });
+  }
+
+  TempWorkDir dir;
+  TurnScript script;
+  bool fullScreenAtStart = false;
+  std::string windowTitle;
+  std::string iconTitle;
+};
+
+TEST_F(ProgramTest, NormalRunPrintsBothBannersAroundTheMenu) {
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runWith([] { pressOn(Quit); }), 0);
+  EXPECT_EQ(lines(testing::internal::GetCapturedStdout()), joined({START_BANNER, END_BANNER}));
+  EXPECT_EQ(script.turns(), 1) << "the quit button ended the run";
+  EXPECT_EQ(windowTitle, "!!!! Zelmorix !!!!!");
+  EXPECT_EQ(iconTitle, "Zelmora");
+  EXPECT_TRUE(fullScreenAtStart);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "SDL is shut down at the end";
+}
+
+TEST_F(ProgramTest, CloseRequestEndsTheRun) {
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runWith([] { pushQuit(); }), 0);
+  EXPECT_EQ(lines(testing::internal::GetCapturedStdout()), joined({START_BANNER, END_BANNER}));
+}
+
+TEST_F(ProgramTest, MissingMenuPictureIsReportedBeforeTheStartBanner) {
+  dir.removePicture("Titre.bmp");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runWith([] { pushQuit(); }), 0);
+  EXPECT_EQ(lines(testing::internal::GetCapturedStdout()),
+            joined({{"Pbm dans le chargement d'image t "}, START_BANNER,
+                    {"Problème de dans l'affichage image titre"}, END_BANNER}));
+}
+
+TEST_F(ProgramTest, GameMessagesComeBetweenTheBanners) {
+  const std::vector<std::string>& names = allPictureNames();
+  for (auto name = names.begin(); *name != "FondMenu.jpg"; ++name) dir.copyPicture(*name);
+  script = TurnScript({[] { pushKey(SDLK_ESCAPE); }});
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runWith([] { pressOn(NewGame); }), 0);
+  EXPECT_EQ(lines(testing::internal::GetCapturedStdout()),
+            joined({START_BANNER,
+                    {"Chargement des images du jeu effectué.", "Le jeu est lancé"},
+                    END_BANNER}));
+}
+
+TEST_F(ProgramTest, VideoThatCannotStartEndsTheRunWithItsMessage) {
+  std::string previous = getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "";
+  setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
+  bool menuRan = false;
+  testing::internal::CaptureStdout();
+  int code = runProgram([&menuRan](Menu&) { menuRan = true; });
+  std::string output = testing::internal::GetCapturedStdout();
+  setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(output, "Problème dans l'initialisation de la librairie SDL\n\n");
+  EXPECT_FALSE(menuRan);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+}  // namespace
