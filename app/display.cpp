@@ -7,7 +7,7 @@
 namespace {
 
 // More bands than this are sent as the one rectangle around them all.
-constexpr int MAX_BANDS = 32;
+constexpr int MAX_BANDS = 64;
 
 // What the screen shows, row by row as the display surface holds it.
 struct Shown {
@@ -55,30 +55,32 @@ SDL_Rect clipped(const SDL_Surface* screen, const SDL_Rect& rect) {
   return SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)};
 }
 
-// The columns from the first to the last pixel of row y that differ from
-// the copy; false when none does.
-bool changedSpan(const SDL_Surface* screen, int y, int& first, int& last) {
+// The columns from the first to the last pixel of row y within the area
+// that differ from the copy; false when none does.
+bool changedSpan(const SDL_Surface* screen, const SDL_Rect& area, int y, int& first, int& last) {
   int bytes = screen->format->BytesPerPixel;
-  int rowBytes = screen->w * bytes;
-  const Uint8* now = rowOf(screen, y);
-  const Uint8* before = &shown.pixels[y * shown.pitch];
-  if (std::memcmp(now, before, rowBytes) == 0) return false;
+  const Uint8* now = rowOf(screen, y) + area.x * bytes;
+  const Uint8* before = &shown.pixels[y * shown.pitch + area.x * bytes];
+  int spanBytes = area.w * bytes;
+  if (std::memcmp(now, before, spanBytes) == 0) return false;
   int from = 0;
   while (std::memcmp(now + from, before + from, bytes) == 0) from += bytes;
-  int to = rowBytes - bytes;
+  int to = spanBytes - bytes;
   while (std::memcmp(now + to, before + to, bytes) == 0) to -= bytes;
-  first = from / bytes;
-  last = to / bytes;
+  first = area.x + from / bytes;
+  last = area.x + to / bytes;
   return true;
 }
 
-// The bands of consecutive changed rows, each as wide as its changes.
-std::vector<SDL_Rect> changedBands(const SDL_Surface* screen) {
-  std::vector<SDL_Rect> bands;
+// The bands of consecutive changed rows of the area, each as wide as its
+// changes, added to the list.
+void addChangedBands(const SDL_Surface* screen, const SDL_Rect& area,
+                     std::vector<SDL_Rect>& bands) {
   int top = -1, left = 0, right = 0;
-  for (int y = 0; y <= screen->h; ++y) {
+  int bottom = area.y + area.h;
+  for (int y = area.y; y <= bottom; ++y) {
     int first = 0, last = 0;
-    bool changed = y < screen->h && changedSpan(screen, y, first, last);
+    bool changed = y < bottom && changedSpan(screen, area, y, first, last);
     if (changed && top < 0) {
       top = y;
       left = first;
@@ -91,6 +93,10 @@ std::vector<SDL_Rect> changedBands(const SDL_Surface* screen) {
       top = -1;
     }
   }
+}
+
+// Many bands are sent as the one rectangle around them all.
+void mergeIfMany(std::vector<SDL_Rect>& bands) {
   if (int(bands.size()) > MAX_BANDS) {
     SDL_Rect all = bands.front();
     for (const SDL_Rect& band : bands) {
@@ -102,7 +108,18 @@ std::vector<SDL_Rect> changedBands(const SDL_Surface* screen) {
     all.h = Uint16(bands.back().y + bands.back().h - all.y);
     bands.assign(1, all);
   }
-  return bands;
+}
+
+// Sends the changed parts of the areas and keeps them in the copy.
+void presentChanges(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
+  std::vector<SDL_Rect> bands;
+  for (const SDL_Rect& area : areas) {
+    if (area.w > 0 && area.h > 0) addChangedBands(screen, area, bands);
+  }
+  if (bands.empty()) return;
+  mergeIfMany(bands);
+  SDL_UpdateRects(screen, int(bands.size()), bands.data());
+  for (const SDL_Rect& band : bands) keepRect(screen, band);
 }
 
 bool wholeScreen(const SDL_Rect& rect) {
@@ -117,10 +134,7 @@ void presentWhole(SDL_Surface* screen) {
     if (screen == SDL_GetVideoSurface()) keepAll(screen);
     return;
   }
-  std::vector<SDL_Rect> bands = changedBands(screen);
-  if (bands.empty()) return;
-  SDL_UpdateRects(screen, int(bands.size()), bands.data());
-  for (const SDL_Rect& band : bands) keepRect(screen, band);
+  presentChanges(screen, {SDL_Rect{0, 0, Uint16(screen->w), Uint16(screen->h)}});
 }
 
 void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
@@ -130,9 +144,14 @@ void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
       return;
     }
   }
-  SDL_UpdateRects(screen, count, rects);
-  if (!copyMatches(screen)) return;
-  for (int i = 0; i < count; ++i) keepRect(screen, clipped(screen, rects[i]));
+  if (screen != SDL_GetVideoSurface() || !copyMatches(screen)) {
+    SDL_UpdateRects(screen, count, rects);
+    return;
+  }
+  // Within the rectangles, what the screen already shows need not be sent.
+  std::vector<SDL_Rect> areas;
+  for (int i = 0; i < count; ++i) areas.push_back(clipped(screen, rects[i]));
+  presentChanges(screen, areas);
 }
 
 void forgetPresented() { shown.valid = false; }

@@ -7,7 +7,8 @@
 // display, as SDL_UpdateRect does). A whole push costs as much as drawing
 // the frame. So a copy is kept of what the screen shows, and a whole push
 // sends only the rows that differ from it: the screen then shows exactly
-// what a whole push would have shown.
+// what a whole push would have shown. Rectangle pushes likewise send only
+// what changed within the rectangles.
 #pragma once
 #include <SDL.h>
 
