@@ -89,7 +89,8 @@ void addChangedBands(const SDL_Surface* screen, const SDL_Rect& area,
       left = std::min(left, first);
       right = std::max(right, last);
     } else if (top >= 0) {
-      bands.push_back(SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left + 1), Uint16(y - top)});
+      bands.push_back(
+          SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left + 1), Uint16(y - top)});
       top = -1;
     }
   }

@@ -65,8 +65,8 @@ bool queueEvent(Bytes& in) {
     case 0:
     case 1:
       event.type = SDL_MOUSEMOTION;
-      event.motion.xrel = (code & 7) == 0 ? Sint16(std::int8_t(in.next()))
-                                          : Sint16(in.next() | (in.next() << 8));
+      event.motion.xrel =
+          (code & 7) == 0 ? Sint16(std::int8_t(in.next())) : Sint16(in.next() | (in.next() << 8));
       break;
     case 2:
       event.type = SDL_MOUSEBUTTONDOWN;

@@ -17,9 +17,10 @@ bool isJpeg(const std::string& name) { return name.substr(name.size() - 4) == ".
 // White is the key of the game's BMPs but the digit strip; black that of
 // the strip and of every menu picture.
 Uint8 keyOf(const std::string& name) {
-  static const char* const whiteKeyed[] = {"Raquette.bmp", "Balle.bmp", "RaquetteTir.bmp",
-                                           "Tir.bmp", "BordureGauche.bmp", "BordureDroite.bmp",
-                                           "BordureMilieu.bmp", "BordureHaut.bmp", "BordureBas.bmp"};
+  static const char* const whiteKeyed[] = {
+      "Raquette.bmp",      "Balle.bmp",         "RaquetteTir.bmp",
+      "Tir.bmp",           "BordureGauche.bmp", "BordureDroite.bmp",
+      "BordureMilieu.bmp", "BordureHaut.bmp",   "BordureBas.bmp"};
   for (const char* white : whiteKeyed) {
     if (name == white) return 255;
   }
@@ -38,7 +39,8 @@ SDL_Surface* patterned(const SDL_Surface* screen) {
   SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 600, 16, screen->format->Rmask,
                                               screen->format->Gmask, screen->format->Bmask, 0);
   for (int y = 0; y < 600; ++y) {
-    Uint16* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    Uint16* row =
+        reinterpret_cast<Uint16*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < 800; ++x) row[x] = Uint16(x * 97 + y * 31);
   }
   return surface;
@@ -86,17 +88,18 @@ std::string testName(const testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, InDisplayFormat, testing::ValuesIn(allPictureNames()),
-                         testName);
+INSTANTIATE_TEST_SUITE_P(Pictures, InDisplayFormat, testing::ValuesIn(allPictureNames()), testName);
 
 // Colours one step from white merge with it at 16 bits; they must stay
 // visible, and only the key itself transparent.
 TEST(InDisplayFormatKey, ColoursNearTheKeyStayVisible) {
   testsupport::Display display;
   auto make = [] {
-    SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 1, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 1, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
     Uint8* pixels = static_cast<Uint8*>(picture->pixels);
-    const Uint8 colours[4][3] = {{255, 255, 255}, {254, 255, 255}, {255, 253, 255}, {250, 250, 250}};
+    const Uint8 colours[4][3] = {
+        {255, 255, 255}, {254, 255, 255}, {255, 253, 255}, {250, 250, 250}};
     for (int x = 0; x < 4; ++x) std::memcpy(pixels + 3 * x, colours[x], 3);
     setKey(picture, 255, 255, 255);
     return picture;

@@ -2,6 +2,8 @@
 // X server: the pushes that send only what changed must leave on the
 // screen exactly what whole pushes and plain rectangle pushes would.
 // Runs under Xvfb (see CMakeLists.txt), with SDL's X11 driver.
+#include "app/display.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,8 +12,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "app/display.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ class ScreenModel {
 SDL_Surface* screenshot() {
   std::string png = "/tmp/zelmorix-display-test-" + std::to_string(getpid()) + ".png";
   std::string bmp = png.substr(0, png.size() - 3) + "bmp";
-  std::string command = "import -window root " + png + " && convert " + png + " -type TrueColor BMP3:" + bmp;
+  std::string command =
+      "import -window root " + png + " && convert " + png + " -type TrueColor BMP3:" + bmp;
   if (std::system(command.c_str()) != 0) return nullptr;
   SDL_Surface* picture = SDL_LoadBMP(bmp.c_str());
   std::remove(png.c_str());
@@ -84,10 +85,9 @@ TEST(Display, ShowsWhatWholeAndRectanglePushesWouldShow) {
   ASSERT_NE(screen, nullptr);
   SDL_WM_ToggleFullScreen(screen);
   forgetPresented();
-  const Uint32 colours[] = {SDL_MapRGB(screen->format, 255, 0, 0),
-                            SDL_MapRGB(screen->format, 0, 255, 0),
-                            SDL_MapRGB(screen->format, 0, 0, 255),
-                            SDL_MapRGB(screen->format, 255, 255, 255)};
+  const Uint32 colours[] = {
+      SDL_MapRGB(screen->format, 255, 0, 0), SDL_MapRGB(screen->format, 0, 255, 0),
+      SDL_MapRGB(screen->format, 0, 0, 255), SDL_MapRGB(screen->format, 255, 255, 255)};
   ScreenModel model(screen);
   std::mt19937 random(12);
   for (int round = 0; round < 4; ++round) {

@@ -73,12 +73,13 @@ int queuedEventCount() {
 
 Pacer menuGuard(int& turns, int limit) {
   turns = 0;
-  return Pacer([] { return Uint32(0); }, [&turns, limit](Uint32) {
-    if (++turns == limit) {
-      ADD_FAILURE() << "a menu loop was still turning after " << limit << " turns";
-      queue(quitEvent());
-    }
-  });
+  return Pacer([] { return Uint32(0); },
+               [&turns, limit](Uint32) {
+                 if (++turns == limit) {
+                   ADD_FAILURE() << "a menu loop was still turning after " << limit << " turns";
+                   queue(quitEvent());
+                 }
+               });
 }
 
 SDL_Event pressOn(const SubMenu& button) {

@@ -65,7 +65,8 @@ bool fillMixed(std::mt19937& random) {
   for (;;) {
     SDL_Event event;
     switch (kind++ % 5) {
-      case 0: case 1: event = motionEvent(int(random() % 81) - 40); break;
+      case 0:
+      case 1: event = motionEvent(int(random() % 81) - 40); break;
       case 2: event = buttonEvent(Uint8(1 + random() % 5)); break;
       case 3: event = keyEvent(random() % 2 ? SDLK_a : SDLK_SPACE); break;
       default: event = keyEvent(random() % 2 ? SDLK_UP : SDLK_RETURN); break;

@@ -18,10 +18,10 @@ using testsupport::TempWorkDir;
 namespace {
 
 enum Damage { ZeroLength, RandomBytes, TruncatedHeader, HugeBmpHeader, CutJpeg, Directory };
-const char* const DAMAGE_NAMES[] = {"ZeroLength", "RandomBytes", "TruncatedHeader",
-                                    "HugeBmpHeader", "CutJpeg", "Directory"};
-constexpr Damage ALL_DAMAGES[] = {ZeroLength, RandomBytes, TruncatedHeader,
-                                  HugeBmpHeader, CutJpeg, Directory};
+const char* const DAMAGE_NAMES[] = {"ZeroLength",    "RandomBytes", "TruncatedHeader",
+                                    "HugeBmpHeader", "CutJpeg",     "Directory"};
+constexpr Damage ALL_DAMAGES[] = {ZeroLength,    RandomBytes, TruncatedHeader,
+                                  HugeBmpHeader, CutJpeg,     Directory};
 
 std::string committed(const std::string& name) {
   std::ifstream in(std::string(ZELMORIX_SOURCE_DIR) + "/images/" + name, std::ios::binary);

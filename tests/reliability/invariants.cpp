@@ -38,7 +38,8 @@ std::string InvariantChecker::check(const Game& game, bool skippedLevel) {
   if (problem.empty()) problem = checkBalls(game);
   if (problem.empty()) problem = checkPaddle(game);
   if (!problem.empty()) return problem;
-  if (game.getScore() % 100 != 0) return describe("score is not a multiple of 100", game.getScore());
+  if (game.getScore() % 100 != 0)
+    return describe("score is not a multiple of 100", game.getScore());
   if (game.getShownScore() > game.getScore()) {
     return describe("shownScore is above score", game.getShownScore());
   }

@@ -13,7 +13,8 @@ constexpr int TURNS_BEFORE_HANG = 50;
 
 }  // namespace
 
-ScreenWatch::ScreenWatch() : clock(0), inPass(false), passTurns(0), lastPassTurns(0), answerCount(0) {}
+ScreenWatch::ScreenWatch()
+    : clock(0), inPass(false), passTurns(0), lastPassTurns(0), answerCount(0) {}
 
 Pacer ScreenWatch::pacer() {
   return Pacer([this] { return clock; }, [this](Uint32 milliseconds) { turnEnded(milliseconds); });
@@ -34,7 +35,8 @@ void ScreenWatch::turnEnded(Uint32 milliseconds) {
   if (!inPass) return;
   ++passTurns;
   if (passTurns > TURNS_BEFORE_HANG) {
-    std::cerr << "A waiting loop went on turning after Space, Escape and P were pressed" << std::endl;
+    std::cerr << "A waiting loop went on turning after Space, Escape and P were pressed"
+              << std::endl;
     std::abort();
   }
   ++answerCount;

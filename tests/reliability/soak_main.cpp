@@ -107,9 +107,8 @@ bool playGame(SDL_Surface* screen, SoakPlayer& player, const Options& options, T
     tally.shotsSeen += game.getShotsInFlight();
     std::string problem = checker.check(game, skipPending);
     if (!problem.empty()) {
-      std::cerr << "Violation after pass " << tally.passes << " (game " << tally.games
-                << ", level " << game.getLevel() << ", seed " << options.seed
-                << "): " << problem << std::endl;
+      std::cerr << "Violation after pass " << tally.passes << " (game " << tally.games << ", level "
+                << game.getLevel() << ", seed " << options.seed << "): " << problem << std::endl;
       return false;
     }
     if (options.reportEvery > 0 && tally.passes % options.reportEvery == 0) {
@@ -139,7 +138,8 @@ void report(const Tally& tally, double seconds) {
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
-    std::cerr << "usage: zelmorix-soak --passes N --seed S [--dir D] [--report-every K]" << std::endl;
+    std::cerr << "usage: zelmorix-soak --passes N --seed S [--dir D] [--report-every K]"
+              << std::endl;
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "dummy", 1);

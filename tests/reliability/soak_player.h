@@ -15,11 +15,11 @@ struct GameSettings {
 };
 
 struct PassPlan {
-  bool skipsLevel;      // N was queued
-  bool pauses;          // P was queued twice
-  bool leaves;          // Escape was queued
-  bool closes;          // the window's close request was queued
-  int giftKind;         // a capsule effect applied before the pass, or -1
+  bool skipsLevel;  // N was queued
+  bool pauses;      // P was queued twice
+  bool leaves;      // Escape was queued
+  bool closes;      // the window's close request was queued
+  int giftKind;     // a capsule effect applied before the pass, or -1
 };
 
 class SoakPlayer {
@@ -40,8 +40,8 @@ class SoakPlayer {
 
   std::mt19937_64 random;
   // Habits of the current game, in one chance out of so many per pass.
-  bool tracks;         // follows the lowest falling ball, or moves at random
-  int maxStep;         // largest motion per pass when tracking
-  unsigned skipEvery;  // N
-  unsigned leaveEvery; // Escape or the close request
+  bool tracks;          // follows the lowest falling ball, or moves at random
+  int maxStep;          // largest motion per pass when tracking
+  unsigned skipEvery;   // N
+  unsigned leaveEvery;  // Escape or the close request
 };

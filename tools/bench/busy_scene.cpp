@@ -12,8 +12,11 @@ struct Launch {
   double x, y;
   int a, b;
 };
-constexpr Launch LAUNCHES[BALL_COUNT] = {
-    {100, 450, 1, -3}, {220, 500, -1, -2}, {330, 420, 2, -1}, {450, 480, -2, -3}, {540, 400, 1, -1}};
+constexpr Launch LAUNCHES[BALL_COUNT] = {{100, 450, 1, -3},
+                                         {220, 500, -1, -2},
+                                         {330, 420, 2, -1},
+                                         {450, 480, -2, -3},
+                                         {540, 400, 1, -1}};
 
 void pressButton() {
   SDL_Event event = {};
