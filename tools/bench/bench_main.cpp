@@ -67,12 +67,16 @@ void floorFill(benchmark::State& state) {
 }
 
 // Keeps each run's time per pass, to print the ratio at the end.
+// With repetitions, the mean of each is kept.
 class KeepingReporter : public benchmark::ConsoleReporter {
  public:
+  KeepingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+      if (run.run_type == Run::RT_Iteration || mean) {
+        times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -87,7 +91,8 @@ int main(int argc, char** argv) {
   screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
   // The game's messages, two each time the scene is built, are kept off
   // the report, which goes to the real standard output.
-  std::ostream console(std::cout.rdbuf());
+  std::streambuf* standardOutput = std::cout.rdbuf();
+  std::ostream console(standardOutput);
   std::ostringstream quiet;
   std::cout.rdbuf(quiet.rdbuf());
   benchmark::RegisterBenchmark("pass", pass)->Unit(benchmark::kMicrosecond);
@@ -105,6 +110,7 @@ int main(int argc, char** argv) {
     console << "cores: " << std::thread::hardware_concurrency() << "\n"
             << "pass / floor: " << passTime / floorTime << std::endl;
   }
+  std::cout.rdbuf(standardOutput);
   SDL_Quit();
   return 0;
 }
