@@ -42,21 +42,30 @@ constexpr double FACTOR_FAST = 1.5;
 constexpr int PASSES_PER_SECOND = 60;
 
 // Derived lines the objects test against.
-constexpr int WALL_LOW = FIELD_EDGE + BALL_HALF;            // 13: left and top wall line of a ball's centre
-constexpr int WALL_RIGHT = FIELD_RIGHT - BALL_HALF;         // 601: right wall line of a ball's centre
-constexpr int PADDLE_TOP = FIELD_BOTTOM - PADDLE_HEIGHT;    // 585: a ball whose centre reaches it is lost
-constexpr int BALL_REST_Y = PADDLE_TOP - BALL_HALF;         // 579: centre of a ball resting on the paddle
-constexpr int SHOT_READY_Y = FIELD_BOTTOM - SHOT_HALF;      // 595: centre of a shot waiting on the paddle
-constexpr int GRID_BOTTOM = GRID_TOP + GRID_ROWS * BRICK_HEIGHT;  // 340
-constexpr int BALL_BAND_TOP = GRID_TOP - 2 * BALL_HALF;     // 88: a ball below it is tested against bricks
-constexpr int BALL_BAND_BOTTOM = GRID_BOTTOM + 2 * BALL_HALF;  // 352
-constexpr int FIELD_MIDDLE = FIELD_RIGHT / 2;               // 303
-constexpr int BALL_RECT_MAX_X = FIELD_RIGHT - 2 * BALL_HALF;    // 595
-constexpr int BALL_RECT_MAX_Y = FIELD_BOTTOM - 2 * BALL_HALF;   // 588
-constexpr int SHOT_RECT_MAX_X = FIELD_RIGHT - 2 * SHOT_HALF;    // 597
-constexpr int SHOT_RECT_MAX_Y = FIELD_BOTTOM - 2 * SHOT_HALF;   // 590
-constexpr int CAPSULE_OFFSET_X = FIELD_EDGE + (BRICK_WIDTH - CAPSULE_WIDTH) / 2;   // 20
-constexpr int CAPSULE_OFFSET_Y = GRID_TOP + (BRICK_HEIGHT - CAPSULE_HEIGHT) / 2;   // 107
+// 13 and 601: the walls' lines for a ball's centre (left and top, right).
+constexpr int WALL_LOW = FIELD_EDGE + BALL_HALF;
+constexpr int WALL_RIGHT = FIELD_RIGHT - BALL_HALF;
+// 585: the paddle's top line; a ball whose centre reaches it is lost.
+constexpr int PADDLE_TOP = FIELD_BOTTOM - PADDLE_HEIGHT;
+// 579: the centre of a ball resting on the paddle.
+constexpr int BALL_REST_Y = PADDLE_TOP - BALL_HALF;
+// 595: the centre of a shot waiting on the paddle.
+constexpr int SHOT_READY_Y = FIELD_BOTTOM - SHOT_HALF;
+// 340: the bottom of the brick grid.
+constexpr int GRID_BOTTOM = GRID_TOP + GRID_ROWS * BRICK_HEIGHT;
+// 88 and 352: the band in which a ball is tested against bricks.
+constexpr int BALL_BAND_TOP = GRID_TOP - 2 * BALL_HALF;
+constexpr int BALL_BAND_BOTTOM = GRID_BOTTOM + 2 * BALL_HALF;
+// 303: where the paddle and the balls start, and the autopilot's middle.
+constexpr int FIELD_MIDDLE = FIELD_RIGHT / 2;
+// 595, 588, 597, 590: the largest corners of a ball's and a shot's picture.
+constexpr int BALL_RECT_MAX_X = FIELD_RIGHT - 2 * BALL_HALF;
+constexpr int BALL_RECT_MAX_Y = FIELD_BOTTOM - 2 * BALL_HALF;
+constexpr int SHOT_RECT_MAX_X = FIELD_RIGHT - 2 * SHOT_HALF;
+constexpr int SHOT_RECT_MAX_Y = FIELD_BOTTOM - 2 * SHOT_HALF;
+// 20 and 107: a capsule's place inside the cell of its brick.
+constexpr int CAPSULE_OFFSET_X = FIELD_EDGE + (BRICK_WIDTH - CAPSULE_WIDTH) / 2;
+constexpr int CAPSULE_OFFSET_Y = GRID_TOP + (BRICK_HEIGHT - CAPSULE_HEIGHT) / 2;
 
 constexpr int SHOOTING_PASSES = 350;  // the shooting paddle lasts this many passes
 
@@ -65,6 +74,7 @@ enum CapsuleState { Waiting = 0, Falling = 1, Over = 2 };
 enum ShotState { Off = 0, Ready = 2, Flying = 3 };
 enum PaddleForm { NormalForm = 0, ShootingForm = 1 };
 
+// clang-format off
 enum BrickType {
   EmptyCell = 0,
   Soft1 = 1, Soft2 = 2, Soft3 = 3,        // 100 points, one to three hits
@@ -79,3 +89,4 @@ enum CapsuleKind {
   SlowerBalls = 5, ExtraBall = 6, ShootingPaddle = 7,
   ReversedControls = 8, NarrowerPaddle = 9, FasterBalls = 10
 };
+// clang-format on

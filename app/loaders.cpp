@@ -74,8 +74,8 @@ bool carryKey(const SDL_Surface* original, Uint32 key, SDL_Surface* converted) {
   Uint16 unused = 0;
   if (converted->format->BytesPerPixel != 2 || !unusedValue(converted, unused)) return false;
   for (int y = 0; y < original->h; ++y) {
-    Uint16* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(converted->pixels) +
-                                            y * converted->pitch);
+    Uint16* row =
+        reinterpret_cast<Uint16*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch);
     for (int x = 0; x < original->w; ++x) {
       if (pixelValue(original, x, y) == key) row[x] = unused;
     }

@@ -14,9 +14,9 @@ class Pacer {
   using Now = std::function<Uint32()>;
   using Sleep = std::function<void(Uint32)>;
 
-  Pacer();                       // SDL_GetTicks and SDL_Delay
-  Pacer(Now now, Sleep sleep);   // a clock of the caller's, for tests and tools
-  static Pacer unpaced();        // never waits
+  Pacer();                      // SDL_GetTicks and SDL_Delay
+  Pacer(Now now, Sleep sleep);  // a clock of the caller's, for tests and tools
+  static Pacer unpaced();       // never waits
 
   // Starts a new schedule: the next turn is due one period from now.
   void restart();

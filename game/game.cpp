@@ -115,11 +115,11 @@ void Game::loadPictures() {
 }
 
 void Game::freePictures() {
-  SDL_Surface** pictures[] = {
-      &picBricks,    &picPaddle,       &picBall,         &picDigits,     &picInfoPanel,
-      &picBorderLeft, &picBorderRight, &picBorderMiddle, &picBorderTop,  &picBorderBottom,
-      &picBonus,     &picMalus,        &picShot,         &picShootingPaddle, &picDefeat,
-      &picVictory,   &picNextLevel,    &picPause};
+  SDL_Surface** pictures[] = {&picBricks,    &picPaddle,         &picBall,        &picDigits,
+                              &picInfoPanel, &picBorderLeft,     &picBorderRight, &picBorderMiddle,
+                              &picBorderTop, &picBorderBottom,   &picBonus,       &picMalus,
+                              &picShot,      &picShootingPaddle, &picDefeat,      &picVictory,
+                              &picNextLevel, &picPause};
   for (SDL_Surface** picture : pictures) {
     SDL_FreeSurface(*picture);
     *picture = nullptr;

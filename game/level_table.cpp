@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 // One string per level, the eight rows of twelve cells run together.
 const char* const BUILT_IN_BRICKS[LEVEL_COUNT] = {
     "gggggggggggg" "dddddddddddd" "aaaaaaaaaaaa" "000000000000"
@@ -50,11 +51,14 @@ const char* const NO_CAPSULES =
     "000000000000" "000000000000" "000000000000" "000000000000"
     "000000000000" "000000000000" "000000000000" "000000000000";
 
+// clang-format on
 }  // namespace
 
 LevelTable::LevelTable() : brickLevels(), brickLayout(), capsuleLevels(), capsuleLayout() {
   for (int level = 0; level < LEVEL_COUNT; ++level) {
-    const char* capsules = level == 0 ? LEVEL0_CAPSULES : level == 1 ? LEVEL1_CAPSULES : NO_CAPSULES;
+    const char* capsules = level == 0   ? LEVEL0_CAPSULES
+                           : level == 1 ? LEVEL1_CAPSULES
+                                        : NO_CAPSULES;
     std::memcpy(brickLayout[level], BUILT_IN_BRICKS[level], GRID_CELLS);
     std::memcpy(capsuleLayout[level], capsules, GRID_CELLS);
     brickLevels[level] = brickLayout[level];

@@ -49,8 +49,7 @@ int Game::handleEvents() {
         // its mouse back.
         SDL_WM_GrabInput(SDL_GRAB_OFF);
         return 1;
-      default:
-        break;
+      default: break;
     }
   }
   return -1;
@@ -58,18 +57,13 @@ int Game::handleEvents() {
 
 int Game::handleKey(SDLKey key) {
   switch (key) {
-    case SDLK_ESCAPE:
-      leaveGame();
-      return 0;
-    case SDLK_p:
-      pauseGame();
-      return -1;
+    case SDLK_ESCAPE: leaveGame(); return 0;
+    case SDLK_p: pauseGame(); return -1;
     case SDLK_n:
       // Cleared at the next pass's level test.
       bricksLeft = 0;
       return -1;
-    default:
-      return -1;
+    default: return -1;
   }
 }
 

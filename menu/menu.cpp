@@ -185,17 +185,13 @@ void Menu::drawMainMenu(SDL_Surface* screen) const {
 
 void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, int& quit) {
   switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-      handleMainPress(screen, event.button, quit);
-      break;
+    case SDL_MOUSEBUTTONDOWN: handleMainPress(screen, event.button, quit); break;
     case SDL_MOUSEMOTION:
       for (SubMenu* button : {newGameButton, demoButton, optionsButton, quitButton}) {
         button->trackMouse(screen, event.motion.x, event.motion.y);
       }
       break;
-    case SDL_QUIT:
-      quit = 1;
-      break;
+    case SDL_QUIT: quit = 1; break;
     default:  // keys included: the main menu answers only the mouse
       break;
   }
@@ -257,14 +253,10 @@ int Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
       // The other buttons' highlights mark the chosen values, not the pointer.
       backButton->trackMouse(screen, event.motion.x, event.motion.y);
       return -1;
-    case SDL_KEYDOWN:
-      return event.key.keysym.sym == SDLK_ESCAPE ? 0 : -1;
-    case SDL_QUIT:
-      return 1;
-    case SDL_MOUSEBUTTONDOWN:
-      return handleOptionsPress(screen, event.button);
-    default:
-      return -1;
+    case SDL_KEYDOWN: return event.key.keysym.sym == SDLK_ESCAPE ? 0 : -1;
+    case SDL_QUIT: return 1;
+    case SDL_MOUSEBUTTONDOWN: return handleOptionsPress(screen, event.button);
+    default: return -1;
   }
 }
 

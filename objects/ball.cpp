@@ -12,8 +12,7 @@ namespace {
 // Where a ball leaves the paddle, by tenth of the paddle from left to right:
 // the outer tenths send it off flattest, none sends it straight up.
 const int PADDLE_BOUNCES[10][2] = {
-    {-5, -1}, {-2, -1}, {-1, -1}, {-1, -2}, {-1, -5},
-    {1, -5},  {1, -2},  {1, -1},  {2, -1},  {5, -1},
+    {-5, -1}, {-2, -1}, {-1, -1}, {-1, -2}, {-1, -5}, {1, -5}, {1, -2}, {1, -1}, {2, -1}, {5, -1},
 };
 
 int clampInt(int value, int low, int high) {

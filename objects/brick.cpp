@@ -70,8 +70,7 @@ void Brick::hit() {
       --type;
       strength = strengthOf(type);
       break;
-    default:
-      break;
+    default: break;
   }
   setSourceRect();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int FALL_STEP = 2;     // pixels a capsule falls per pass
+constexpr int FALL_STEP = 2;       // pixels a capsule falls per pass
 constexpr int LOST_AFTER_Y = 584;  // a falling capsule below this is lost
 constexpr int CATCH_FROM_Y = 570;  // the catch test starts at this y
 constexpr int BONUS_CELLS = 8;     // kinds of the bonus sheet; the penalties follow

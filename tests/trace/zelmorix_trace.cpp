@@ -120,8 +120,7 @@ bool readEvent(const std::string& token, SDL_Event& event) {
       if (!rest.empty()) return false;
       event.type = SDL_QUIT;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -175,12 +174,13 @@ int fallingCapsules() {
 
 void printPass(int number, const Game& game) {
   const Paddle& paddle = game.getPaddle();
-  std::printf("pass=%d level=%d score=%d shown=%d lives=%d bricks=%d balls=%d speed=%.3f "
-              "shooting=%d/%d shots=%d paddle=%.3f/%d/%d/%d",
-              number, game.getLevel(), game.getScore(), game.getShownScore(), game.getLives(),
-              game.getBricksLeft(), game.getBallsInPlay(), game.getBallSpeed(),
-              game.getShootingOn(), game.getShootingTimer(), game.getShotsInFlight(),
-              paddle.getX(), paddle.getWidth(), paddle.getDirection(), paddle.getShooting());
+  std::printf(
+      "pass=%d level=%d score=%d shown=%d lives=%d bricks=%d balls=%d speed=%.3f "
+      "shooting=%d/%d shots=%d paddle=%.3f/%d/%d/%d",
+      number, game.getLevel(), game.getScore(), game.getShownScore(), game.getLives(),
+      game.getBricksLeft(), game.getBallsInPlay(), game.getBallSpeed(), game.getShootingOn(),
+      game.getShootingTimer(), game.getShotsInFlight(), paddle.getX(), paddle.getWidth(),
+      paddle.getDirection(), paddle.getShooting());
   for (int index = 0; index < BALL_COUNT; ++index) {
     const Ball& ball = game.getBall(index);
     std::printf(" ball%d=%d/%.3f/%.3f", index, ball.getState(), ball.getX(), ball.getY());

@@ -31,10 +31,13 @@ constexpr Rgb WHITE{255, 255, 255};
 constexpr Rgb BLACK{0, 0, 0};
 
 const std::set<std::string> WHITE_KEYED = {
-    "Raquette.bmp", "RaquetteTir.bmp", "Balle.bmp", "Tir.bmp", "BordureGauche.bmp",
-    "BordureDroite.bmp", "BordureMilieu.bmp", "BordureHaut.bmp", "BordureBas.bmp"};
+    "Raquette.bmp",      "RaquetteTir.bmp",   "Balle.bmp",
+    "Tir.bmp",           "BordureGauche.bmp", "BordureDroite.bmp",
+    "BordureMilieu.bmp", "BordureHaut.bmp",   "BordureBas.bmp"};
 
-bool isJpeg(const std::string& name) { return name.size() > 4 && name.substr(name.size() - 4) == ".jpg"; }
+bool isJpeg(const std::string& name) {
+  return name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
+}
 
 Rgb keyOf(const std::string& name) { return WHITE_KEYED.count(name) ? WHITE : BLACK; }
 
@@ -91,18 +94,19 @@ struct Size {
 // Exact sizes: the sheets' cells, the panel cut at 193 x 600, the borders at
 // their places and the full screens.
 const std::vector<Size> EXACT = {
-    {"Brique.jpg", 550, 30},       {"Raquette.bmp", 225, 15},      {"RaquetteTir.bmp", 225, 15},
-    {"Balle.bmp", 12, 12},         {"Tir.bmp", 10, 10},            {"Score.bmp", 160, 23},
-    {"FondInfos.jpg", 200, 607},   {"Bonus.jpg", 192, 15},         {"Malus.jpg", 72, 15},
-    {"BordureGauche.bmp", 7, 600}, {"BordureHaut.bmp", 800, 7},    {"BordureDroite.bmp", 7, 600},
-    {"BordureMilieu.bmp", 7, 586}, {"BordureBas.bmp", 193, 7},     {"Pause.jpg", 400, 200},
+    {"Brique.jpg", 550, 30},         {"Raquette.bmp", 225, 15},   {"RaquetteTir.bmp", 225, 15},
+    {"Balle.bmp", 12, 12},           {"Tir.bmp", 10, 10},         {"Score.bmp", 160, 23},
+    {"FondInfos.jpg", 200, 607},     {"Bonus.jpg", 192, 15},      {"Malus.jpg", 72, 15},
+    {"BordureGauche.bmp", 7, 600},   {"BordureHaut.bmp", 800, 7}, {"BordureDroite.bmp", 7, 600},
+    {"BordureMilieu.bmp", 7, 586},   {"BordureBas.bmp", 193, 7},  {"Pause.jpg", 400, 200},
     {"PassageNiveau.jpg", 800, 600}, {"Gagne.jpg", 800, 600},     {"Perdu.jpg", 800, 600},
     {"FondMenu.jpg", 800, 600}};
 
 // Upper bounds: the title and labels must stay clear of what lies below them.
-const std::vector<Size> AT_MOST = {
-    {"Titre.bmp", 656, 210}, {"Difficulte.bmp", 600, 45}, {"Vitesse.bmp", 600, 45},
-    {"Affichage.bmp", 600, 45}};
+const std::vector<Size> AT_MOST = {{"Titre.bmp", 656, 210},
+                                   {"Difficulte.bmp", 600, 45},
+                                   {"Vitesse.bmp", 600, 45},
+                                   {"Affichage.bmp", 600, 45}};
 
 struct Button {
   const char* normal;
@@ -119,10 +123,10 @@ const std::vector<Button> BUTTONS = {
     {"PleinEcran.bmp", "PleinEcranSur.bmp", 180, 60}, {"Fenetre.bmp", "FenetreSur.bmp", 180, 60},
     {"Retour.bmp", "RetourSur.bmp", 300, 45}};
 
-void expectCornersKeyed(const Picture& pic, const std::string& what, int x0, int y0, int w,
-                        int h, Rgb key) {
-  for (auto [x, y] : {std::pair{x0, y0}, {x0 + w - 1, y0}, {x0, y0 + h - 1},
-                      {x0 + w - 1, y0 + h - 1}})
+void expectCornersKeyed(const Picture& pic, const std::string& what, int x0, int y0, int w, int h,
+                        Rgb key) {
+  for (auto [x, y] :
+       {std::pair{x0, y0}, {x0 + w - 1, y0}, {x0, y0 + h - 1}, {x0 + w - 1, y0 + h - 1}})
     EXPECT_EQ(pic.at(x, y), key) << what << ": corner (" << x << ", " << y << ") is not the key";
   EXPECT_FALSE(pic.at(x0 + w / 2, y0 + h / 2) == key) << what << ": its middle is transparent";
 }

@@ -15,9 +15,10 @@ using testsupport::pushKey;
 namespace {
 
 struct StartedGame : PlayedGame {
-  StartedGame() : PlayedGame(3, 1.0, [](testsupport::TempWorkDir& dir) {
-    testsupport::writeSolidPicture(dir, "Pause.jpg", 400, 200, 255, 255, 0);
-  }) {
+  StartedGame()
+      : PlayedGame(3, 1.0, [](testsupport::TempWorkDir& dir) {
+          testsupport::writeSolidPicture(dir, "Pause.jpg", 400, 200, 255, 255, 0);
+        }) {
     testing::internal::CaptureStdout();
     game->start();
     game->playPass(0);
@@ -128,13 +129,20 @@ TEST(Autopilot, TheTableAtItsBounds) {
     double narrow, normal, wide;  // targets for widths 50, 75 and 100
   };
   const Case cases[] = {
-      {-0.5, -0.5 - 16, -0.5 - 25, -0.5 - 33}, {0, 16, 25, 33},
-      {100.5, 116.5, 125.5, 133.5},            {101, 97, 95, 93},
-      {150.9, 146.9, 144.9, 142.9},            {151, 143, 139, 135},
-      {302.9, 294.9, 290.9, 286.9},            {303, 311, 315, 319},
-      {454.9, 462.9, 466.9, 470.9},            {455, 459, 461, 463},
-      {460, 464, 466, 468},                    {504.9, 508.9, 510.9, 512.9},
-      {505, 489, 480, 472},                    {520, 504, 495, 487},
+      {-0.5, -0.5 - 16, -0.5 - 25, -0.5 - 33},
+      {0, 16, 25, 33},
+      {100.5, 116.5, 125.5, 133.5},
+      {101, 97, 95, 93},
+      {150.9, 146.9, 144.9, 142.9},
+      {151, 143, 139, 135},
+      {302.9, 294.9, 290.9, 286.9},
+      {303, 311, 315, 319},
+      {454.9, 462.9, 466.9, 470.9},
+      {455, 459, 461, 463},
+      {460, 464, 466, 468},
+      {504.9, 508.9, 510.9, 512.9},
+      {505, 489, 480, 472},
+      {520, 504, 495, 487},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(Game::autopilotTarget(c.x, 50), c.narrow) << "x " << c.x;

@@ -7,8 +7,8 @@
 #include "objects/grids.h"
 
 using testsupport::passOn;
-using testsupport::PlayedGame;
 using testsupport::pixelAt;
+using testsupport::PlayedGame;
 
 namespace {
 
@@ -69,8 +69,8 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-#define EXPECT_RECT(actual, expected, what)                                              \
-  EXPECT_TRUE(sameRect(actual, expected))                                                \
+#define EXPECT_RECT(actual, expected, what) \
+  EXPECT_TRUE(sameRect(actual, expected))   \
       << what << ": " << actual.x << "," << actual.y << "," << actual.w << "," << actual.h
 
 TEST(UpdateRects, TheHundredSixteenInTheirOrder) {
@@ -89,13 +89,15 @@ TEST(UpdateRects, TheHundredSixteenInTheirOrder) {
   EXPECT_RECT(rects[2], (SDL_Rect{0, 0, 607, 7}), "top border");
   EXPECT_RECT(rects[3], (SDL_Rect{0, 100, 607, 250}), "brick area");
   EXPECT_RECT(rects[4], game->getPaddle().getUpdateRect(), "paddle");
-  for (int i = 0; i < BALL_COUNT; ++i) EXPECT_RECT(rects[5 + i], game->getBall(i).getUpdateRect(), "ball " << i);
+  for (int i = 0; i < BALL_COUNT; ++i)
+    EXPECT_RECT(rects[5 + i], game->getBall(i).getUpdateRect(), "ball " << i);
   for (int cell = 0; cell < GRID_CELLS; ++cell) {
     const Capsule* capsule = capsuleGrid[cell];
     SDL_Rect expected = {Sint16(capsule->getX()), Sint16(capsule->getY() - 2), 24, 17};
     EXPECT_RECT(rects[10 + cell], expected, "capsule " << cell);
   }
-  for (int i = 0; i < SHOT_COUNT; ++i) EXPECT_RECT(rects[106 + i], game->getShot(i).getUpdateRect(), "shot " << i);
+  for (int i = 0; i < SHOT_COUNT; ++i)
+    EXPECT_RECT(rects[106 + i], game->getShot(i).getUpdateRect(), "shot " << i);
   // The moving objects are told apart, so an order mixed up would show.
   EXPECT_FALSE(sameRect(rects[5], rects[6]));
   EXPECT_FALSE(sameRect(rects[106], rects[107]));
@@ -200,7 +202,7 @@ TEST(Paddle, DrawnWithThePictureOfItsForm) {
 namespace {
 
 TEST(UpdateRects, EmptyRectanglesAreLeftOutOfTheDisplayUpdateInTheirOrder) {
-  SDL_Rect rects[] = {{600, 0, 200, 600}, {0, 0, 0, 0}, {5, 5, 0, 3},  {0, 585, 607, 15},
+  SDL_Rect rects[] = {{600, 0, 200, 600}, {0, 0, 0, 0},    {5, 5, 0, 3}, {0, 585, 607, 15},
                       {7, 7, 4, 0},       {0, 8, 607, 10}, {0, 0, 0, 0}};
   ASSERT_EQ(withoutEmptyRects(rects, 7), 3);
   EXPECT_RECT(rects[0], (SDL_Rect{600, 0, 200, 600}), "first");

@@ -91,7 +91,7 @@ TEST(CapsuleEffects, WidthCapsulesStepThePaddleBetweenItsThreeWidths) {
     int kind;
     int width;
   };
-  const Step steps[] = {{WiderPaddle, 100}, {WiderPaddle, 100}, {NarrowerPaddle, 75},
+  const Step steps[] = {{WiderPaddle, 100},   {WiderPaddle, 100},   {NarrowerPaddle, 75},
                         {NarrowerPaddle, 50}, {NarrowerPaddle, 50}, {WiderPaddle, 75}};
   for (const Step& step : steps) {
     game->applyCapsule(step.kind);
@@ -173,7 +173,8 @@ TEST(ShootingPaddle, ArmsTheShotsAndLastsThreeHundredFiftyPasses) {
   game->applyCapsule(ShootingPaddle);
   EXPECT_EQ(game->getShootingOn(), 1);
   EXPECT_EQ(game->getPaddle().getShooting(), ShootingForm);
-  for (int index = 0; index < SHOT_COUNT; ++index) EXPECT_EQ(game->getShot(index).getState(), Ready);
+  for (int index = 0; index < SHOT_COUNT; ++index)
+    EXPECT_EQ(game->getShot(index).getState(), Ready);
   for (int pass = 1; pass <= 350; ++pass) passOn(*game);
   EXPECT_EQ(game->getShootingOn(), 1);
   EXPECT_EQ(game->getShootingTimer(), 350);
@@ -213,7 +214,8 @@ TEST(ShootingPaddle, EachPressFiresOneShotAndTenAtMostFly) {
     passOn(*game);
     EXPECT_EQ(game->getShotsInFlight(), std::min(press, SHOT_COUNT)) << "press " << press;
   }
-  for (int index = 0; index < SHOT_COUNT; ++index) EXPECT_EQ(game->getShot(index).getState(), Flying);
+  for (int index = 0; index < SHOT_COUNT; ++index)
+    EXPECT_EQ(game->getShot(index).getState(), Flying);
 }
 
 TEST(PlayerButton, DoesNothingWithoutARestingBallOrAShootingPaddle) {

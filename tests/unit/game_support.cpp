@@ -5,10 +5,11 @@
 namespace testsupport {
 
 Pacer TurnDriver::pacer() {
-  return Pacer([this] { return clock; }, [this](Uint32 ms) {
-    clock += ms;
-    endTurn();
-  });
+  return Pacer([this] { return clock; },
+               [this](Uint32 ms) {
+                 clock += ms;
+                 endTurn();
+               });
 }
 
 void TurnDriver::endTurn() {
@@ -44,8 +45,8 @@ void savePicture(const TempWorkDir& dir, const std::string& name, SDL_Surface* p
   ASSERT_EQ(SDL_SaveBMP(picture, path.c_str()), 0) << SDL_GetError();
 }
 
-void writeSolidPicture(const TempWorkDir& dir, const std::string& name, int w, int h,
-                       Uint8 red, Uint8 green, Uint8 blue) {
+void writeSolidPicture(const TempWorkDir& dir, const std::string& name, int w, int h, Uint8 red,
+                       Uint8 green, Uint8 blue) {
   SDL_Surface* picture =
       SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
   ASSERT_NE(picture, nullptr);

@@ -57,8 +57,8 @@ void passOn(Game& game, int demo = 0);
 
 // Writes a picture of one colour as images/<name>, in BMP form whatever the
 // name says (the JPEG loader reads it by its content).
-void writeSolidPicture(const TempWorkDir& dir, const std::string& name, int w, int h,
-                       Uint8 red, Uint8 green, Uint8 blue);
+void writeSolidPicture(const TempWorkDir& dir, const std::string& name, int w, int h, Uint8 red,
+                       Uint8 green, Uint8 blue);
 // Writes a 24-bit picture as images/<name>.
 void savePicture(const TempWorkDir& dir, const std::string& name, SDL_Surface* picture);
 

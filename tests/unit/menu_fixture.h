@@ -3,7 +3,6 @@
 // at the end of each turn of a menu loop.
 #pragma once
 #include <SDL.h>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,8 +24,20 @@ struct ButtonPlace {
 
 // Order of the menu's buttons: main menu first, then the options screen.
 enum ButtonIndex {
-  NewGame, Demo, Options, Quit, Lives1, Lives3, Lives5, Slow, NormalSpeed, Fast,
-  FullScreen, Windowed, Back, ButtonCount
+  NewGame,
+  Demo,
+  Options,
+  Quit,
+  Lives1,
+  Lives3,
+  Lives5,
+  Slow,
+  NormalSpeed,
+  Fast,
+  FullScreen,
+  Windowed,
+  Back,
+  ButtonCount
 };
 const ButtonPlace& buttonPlace(int index);
 

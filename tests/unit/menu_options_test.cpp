@@ -33,7 +33,12 @@ TEST_F(OptionsTest, WaysOut) {
       {"back button", [] { pressOn(Back); }, 0, 0},
       {"close request", [] { pushQuit(); }, 1, 0},
       // Other keys are ignored; the script's close request ends the screen.
-      {"other keys", [] { pushKey(SDLK_a); pushKey(SDLK_SPACE); }, 1, 1},
+      {"other keys",
+       [] {
+         pushKey(SDLK_a);
+         pushKey(SDLK_SPACE);
+       },
+       1, 1},
       {"press outside every button", [] { pushButton(10, 10); }, 1, 1},
   };
   for (const Case& c : cases) {
@@ -65,7 +70,7 @@ TEST_F(OptionsTest, EachChoiceSetsItsValueAndMarksOnlyItself) {
     int lives;
     double factor;
   } cases[] = {
-      {Lives1, 1, 1.5}, {Lives3, 3, 1.5}, {Lives5, 5, 1.5},
+      {Lives1, 1, 1.5}, {Lives3, 3, 1.5},      {Lives5, 5, 1.5},
       {Slow, 5, 0.7},   {NormalSpeed, 5, 1.0}, {Fast, 5, 1.5},
   };
   for (const Case& c : cases) {
@@ -78,7 +83,8 @@ TEST_F(OptionsTest, EachChoiceSetsItsValueAndMarksOnlyItself) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(menu->getLives(), c.lives);
     EXPECT_EQ(menu->getSpeedFactor(), c.factor);
-    for (int index : livesRow) EXPECT_EQ(button(index).getState(), c.lives == 1 + 2 * (index - Lives1) ? 2 : 1);
+    for (int index : livesRow)
+      EXPECT_EQ(button(index).getState(), c.lives == 1 + 2 * (index - Lives1) ? 2 : 1);
     int chosenSpeed = c.factor == 0.7 ? Slow : c.factor == 1.0 ? NormalSpeed : Fast;
     for (int index : speedRow) EXPECT_EQ(button(index).getState(), index == chosenSpeed ? 2 : 1);
   }
@@ -92,8 +98,8 @@ TEST_F(OptionsTest, DisplayIsToggledOnlyOnAChangeOfMode) {
     int mode;
     bool switchedOnce;
   } steps[] = {
-      {FullScreen, 0, false}, {Windowed, 1, true}, {Windowed, 1, true}, {FullScreen, 0, false},
-      {FullScreen, 0, false},
+      {FullScreen, 0, false}, {Windowed, 1, true},    {Windowed, 1, true},
+      {FullScreen, 0, false}, {FullScreen, 0, false},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(buttonPlace(step.pressed).normal);
@@ -109,15 +115,16 @@ TEST_F(OptionsTest, DisplayIsToggledOnlyOnAChangeOfMode) {
 
 TEST_F(OptionsTest, OnlyTheBackButtonFollowsThePointer) {
   buildMenu({[this] {
-    EXPECT_EQ(middleOf(Back), HIGHLIGHTED);
-    EXPECT_EQ(middleOf(Lives1), NORMAL);
-    EXPECT_EQ(middleOf(Lives3), HIGHLIGHTED);
-    pushMotion(10, 10);
-  }, [this] {
-    EXPECT_EQ(middleOf(Back), NORMAL);
-    EXPECT_EQ(middleOf(Lives3), HIGHLIGHTED) << "a mark does not follow the pointer";
-    pushKey(SDLK_ESCAPE);
-  }});
+               EXPECT_EQ(middleOf(Back), HIGHLIGHTED);
+               EXPECT_EQ(middleOf(Lives1), NORMAL);
+               EXPECT_EQ(middleOf(Lives3), HIGHLIGHTED);
+               pushMotion(10, 10);
+             },
+             [this] {
+               EXPECT_EQ(middleOf(Back), NORMAL);
+               EXPECT_EQ(middleOf(Lives3), HIGHLIGHTED) << "a mark does not follow the pointer";
+               pushKey(SDLK_ESCAPE);
+             }});
   for (int index : {Lives1, Slow, Windowed, FullScreen, Back}) moveOnto(index);
   EXPECT_EQ(run(), 0);
   for (int index : {Lives1, Slow, Windowed}) EXPECT_EQ(button(index).getState(), 1);

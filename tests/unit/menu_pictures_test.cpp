@@ -59,10 +59,9 @@ TEST_F(MenuPicturesTest, WithoutAnyPictureEachTurnReportsEveryFailedDraw) {
   main.insert(main.end(), 4, BUTTON_DRAW);
   EXPECT_EQ(oneMainTurn(), main);
 
-  Lines options = {"Problème de dans l'affichage image fond",
-                   "Problème de dans l'affichage image t1",
-                   "Problème de dans l'affichage image t2 ",
-                   "Problème de dans l'affichage_image t3"};
+  Lines options = {
+      "Problème de dans l'affichage image fond", "Problème de dans l'affichage image t1",
+      "Problème de dans l'affichage image t2 ", "Problème de dans l'affichage_image t3"};
   options.insert(options.end(), 9, BUTTON_DRAW);
   EXPECT_EQ(oneOptionsTurn(), options);
 }
@@ -76,10 +75,12 @@ const Damage DAMAGES[] = {
     {"absent", [](TempWorkDir& d, const std::string& f) { d.removePicture(f); }},
     {"empty", [](TempWorkDir& d, const std::string& f) { d.writePicture(f, ""); }},
     {"truncated", [](TempWorkDir& d, const std::string& f) { d.truncatePicture(f, 1000); }},
-    {"not a picture", [](TempWorkDir& d, const std::string& f) {
+    {"not a picture",
+     [](TempWorkDir& d, const std::string& f) {
        d.writePicture(f, "BM\x10\0\0\0 not a picture, only words" + std::string(300, '#'));
      }},
-    {"a directory", [](TempWorkDir& d, const std::string& f) {
+    {"a directory",
+     [](TempWorkDir& d, const std::string& f) {
        d.removePicture(f);
        std::filesystem::create_directory(d.path() + "/images/" + f);
      }},

@@ -161,20 +161,15 @@ enum Damage { Absent, Empty, Truncated, HeaderOnly, NotAPicture };
 
 void damage(TempWorkDir& dir, const std::string& name, Damage how) {
   switch (how) {
-    case Absent:
-      dir.removePicture(name);
-      break;
-    case Empty:
-      dir.writePicture(name, "");
-      break;
+    case Absent: dir.removePicture(name); break;
+    case Empty: dir.writePicture(name, ""); break;
     case Truncated:
       dir.truncatePicture(name, 2000);  // header and a few rows of 60 x 30 x 3
       break;
-    case HeaderOnly:
-      dir.truncatePicture(name, 54);
-      break;
+    case HeaderOnly: dir.truncatePicture(name, 54); break;
     case NotAPicture:
-      dir.writePicture(name, std::string("BM this is not a picture at all") + std::string(200, '\x7f'));
+      dir.writePicture(name,
+                       std::string("BM this is not a picture at all") + std::string(200, '\x7f'));
       break;
   }
 }

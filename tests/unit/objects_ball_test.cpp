@@ -106,12 +106,13 @@ TEST_P(BallWallTest, TurnsOnlyTowardTheWall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Walls, BallWallTest,
-    ::testing::Values(WallCase{13, 450, -1, -1, true, false}, WallCase{12, 450, -1, 1, true, false},
-                      WallCase{13, 450, 1, -1, false, false}, WallCase{13.01, 450, -1, -1, false, false},
-                      WallCase{601, 450, 1, -1, true, false}, WallCase{603, 450, 1, 1, true, false},
-                      WallCase{601, 450, -1, -1, false, false}, WallCase{600.99, 450, 1, -1, false, false},
-                      WallCase{300, 13, 1, -1, false, true}, WallCase{300, 13, 1, 1, false, false},
-                      WallCase{300, 13.01, 1, -1, false, false}, WallCase{300, 10, -1, -2, false, true}));
+    ::testing::Values(
+        WallCase{13, 450, -1, -1, true, false}, WallCase{12, 450, -1, 1, true, false},
+        WallCase{13, 450, 1, -1, false, false}, WallCase{13.01, 450, -1, -1, false, false},
+        WallCase{601, 450, 1, -1, true, false}, WallCase{603, 450, 1, 1, true, false},
+        WallCase{601, 450, -1, -1, false, false}, WallCase{600.99, 450, 1, -1, false, false},
+        WallCase{300, 13, 1, -1, false, true}, WallCase{300, 13, 1, 1, false, false},
+        WallCase{300, 13.01, 1, -1, false, false}, WallCase{300, 10, -1, -2, false, true}));
 
 TEST_F(BallTest, CornerTurnsOneComponentPerPass) {
   fly(13, 13, -1, -1);
@@ -157,25 +158,27 @@ TEST_P(BallSegmentTest, PaddleSegmentPicksTheNewDirection) {
 
 // L and R are 303 -/+ the integer half; segments are width / 10 wide and the
 // last one runs on to R inclusive.
-INSTANTIATE_TEST_SUITE_P(
-    Width50, BallSegmentTest,
-    ::testing::Values(SegmentCase{50, 277.9, -1}, SegmentCase{50, 278, 0}, SegmentCase{50, 282.9, 0},
-                      SegmentCase{50, 283, 1}, SegmentCase{50, 302.9, 4}, SegmentCase{50, 303, 5},
-                      SegmentCase{50, 322.9, 8}, SegmentCase{50, 323, 9}, SegmentCase{50, 328, 9},
-                      SegmentCase{50, 328.1, -1}));
-INSTANTIATE_TEST_SUITE_P(
-    Width75, BallSegmentTest,
-    ::testing::Values(SegmentCase{75, 265.9, -1}, SegmentCase{75, 266, 0}, SegmentCase{75, 272.9, 0},
-                      SegmentCase{75, 273, 1}, SegmentCase{75, 280, 2}, SegmentCase{75, 287, 3},
-                      SegmentCase{75, 294, 4}, SegmentCase{75, 300.9, 4}, SegmentCase{75, 301, 5},
-                      SegmentCase{75, 308, 6}, SegmentCase{75, 315, 7}, SegmentCase{75, 322, 8},
-                      SegmentCase{75, 328.9, 8}, SegmentCase{75, 329, 9}, SegmentCase{75, 340, 9},
-                      SegmentCase{75, 340.1, -1}));
-INSTANTIATE_TEST_SUITE_P(
-    Width100, BallSegmentTest,
-    ::testing::Values(SegmentCase{100, 252.9, -1}, SegmentCase{100, 253, 0}, SegmentCase{100, 263, 1},
-                      SegmentCase{100, 302.9, 4}, SegmentCase{100, 303, 5}, SegmentCase{100, 342.9, 8},
-                      SegmentCase{100, 343, 9}, SegmentCase{100, 353, 9}, SegmentCase{100, 353.1, -1}));
+INSTANTIATE_TEST_SUITE_P(Width50, BallSegmentTest,
+                         ::testing::Values(SegmentCase{50, 277.9, -1}, SegmentCase{50, 278, 0},
+                                           SegmentCase{50, 282.9, 0}, SegmentCase{50, 283, 1},
+                                           SegmentCase{50, 302.9, 4}, SegmentCase{50, 303, 5},
+                                           SegmentCase{50, 322.9, 8}, SegmentCase{50, 323, 9},
+                                           SegmentCase{50, 328, 9}, SegmentCase{50, 328.1, -1}));
+INSTANTIATE_TEST_SUITE_P(Width75, BallSegmentTest,
+                         ::testing::Values(SegmentCase{75, 265.9, -1}, SegmentCase{75, 266, 0},
+                                           SegmentCase{75, 272.9, 0}, SegmentCase{75, 273, 1},
+                                           SegmentCase{75, 280, 2}, SegmentCase{75, 287, 3},
+                                           SegmentCase{75, 294, 4}, SegmentCase{75, 300.9, 4},
+                                           SegmentCase{75, 301, 5}, SegmentCase{75, 308, 6},
+                                           SegmentCase{75, 315, 7}, SegmentCase{75, 322, 8},
+                                           SegmentCase{75, 328.9, 8}, SegmentCase{75, 329, 9},
+                                           SegmentCase{75, 340, 9}, SegmentCase{75, 340.1, -1}));
+INSTANTIATE_TEST_SUITE_P(Width100, BallSegmentTest,
+                         ::testing::Values(SegmentCase{100, 252.9, -1}, SegmentCase{100, 253, 0},
+                                           SegmentCase{100, 263, 1}, SegmentCase{100, 302.9, 4},
+                                           SegmentCase{100, 303, 5}, SegmentCase{100, 342.9, 8},
+                                           SegmentCase{100, 343, 9}, SegmentCase{100, 353, 9},
+                                           SegmentCase{100, 353.1, -1}));
 
 struct WindowCase {
   double y;
@@ -280,16 +283,21 @@ INSTANTIATE_TEST_SUITE_P(
         // top probe at y = 100 lies in row 0, at 99.9 above the grid
         ProbeCase{30, 94, 1, 1, 0, 0, false, true}, ProbeCase{30, 93.9, 1, 1, 0, 0, false, false},
         // bottom: a probe at y = 340 is below the grid, at 339.9 in row 7
-        ProbeCase{30, 346, 1, -1, 7, 0, false, false}, ProbeCase{30, 345.9, 1, -1, 7, 0, false, true},
+        ProbeCase{30, 346, 1, -1, 7, 0, false, false},
+        ProbeCase{30, 345.9, 1, -1, 7, 0, false, true},
         // left: x = 7 is column 0
         ProbeCase{7, 94, 1, 1, 0, 0, false, true}, ProbeCase{6.9, 94, 1, 1, 0, 0, false, false},
         // right: x = 607 is outside, just under it column 11
-        ProbeCase{607, 94, -1, 1, 0, 11, false, false}, ProbeCase{606.9, 94, -1, 1, 0, 11, false, true},
+        ProbeCase{607, 94, -1, 1, 0, 11, false, false},
+        ProbeCase{606.9, 94, -1, 1, 0, 11, false, true},
         // the horizontal probe, right and left
-        ProbeCase{101, 200, 1, -1, 3, 2, true, false}, ProbeCase{162, 200, -1, -1, 3, 2, true, false},
-        ProbeCase{162.9, 200, -1, -1, 3, 2, true, false}, ProbeCase{163, 200, -1, -1, 3, 2, false, false},
+        ProbeCase{101, 200, 1, -1, 3, 2, true, false},
+        ProbeCase{162, 200, -1, -1, 3, 2, true, false},
+        ProbeCase{162.9, 200, -1, -1, 3, 2, true, false},
+        ProbeCase{163, 200, -1, -1, 3, 2, false, false},
         // a vertical component of 0 probes upward, a horizontal one of 0 to the left
-        ProbeCase{130, 225, 3, 0, 3, 2, false, true}, ProbeCase{162, 200, 0, -1, 3, 2, true, false}));
+        ProbeCase{130, 225, 3, 0, 3, 2, false, true},
+        ProbeCase{162, 200, 0, -1, 3, 2, true, false}));
 
 TEST_F(BallTest, BothProbesInOneBrickHitItTwiceAndSendTheBallBack) {
   placeBrick(2, 2, Soft3);
@@ -371,8 +379,9 @@ TEST_P(BallScreenTest, ScreenRectIsTruncatedAndKeptOnTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clamps, BallScreenTest,
-                         ::testing::Values(ScreenCase{303.9, 300.9, 297, 294}, ScreenCase{6.5, 6.5, 0, 0},
-                                           ScreenCase{2, 3, 0, 0}, ScreenCase{601, 594, 595, 588},
+                         ::testing::Values(ScreenCase{303.9, 300.9, 297, 294},
+                                           ScreenCase{6.5, 6.5, 0, 0}, ScreenCase{2, 3, 0, 0},
+                                           ScreenCase{601, 594, 595, 588},
                                            ScreenCase{650, 700, 595, 588},
                                            ScreenCase{40000, 40000, 595, 588}));
 
@@ -392,16 +401,18 @@ TEST_P(BallUpdateRectTest, CoversTheLastStepWithAMarginInsideTheField) {
   expectRect(ball.getUpdateRect(), c.ux, c.uy, c.uw, c.uh);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rects, BallUpdateRectTest,
-    ::testing::Values(
-        // (3, 4) at speed 5 steps by (3, 4): behind it to the upper left
-        UpdateCase{303, 300, 3, 4, 5, 294, 290, 20, 21}, UpdateCase{303, 300, -3, -4, 5, 297, 294, 20, 21},
-        // truncation of the step and of the sizes
-        UpdateCase{303.5, 300.5, 1, -3, 4, 295, 294, 18, 20},
-        UpdateCase{303.5, 300.5, 3, -1, 4, 293, 294, 20, 18},
-        // clamps at each side
-        UpdateCase{3, 300, 3, 4, 5, 0, 290, 20, 21}, UpdateCase{600, 300, 3, 4, 5, 587, 290, 20, 21},
-        UpdateCase{303, 3, 3, 4, 5, 294, 0, 20, 21}, UpdateCase{303, 598, 3, 4, 5, 294, 579, 20, 21}));
+INSTANTIATE_TEST_SUITE_P(Rects, BallUpdateRectTest,
+                         ::testing::Values(
+                             // (3, 4) at speed 5 steps by (3, 4): behind it to the upper left
+                             UpdateCase{303, 300, 3, 4, 5, 294, 290, 20, 21},
+                             UpdateCase{303, 300, -3, -4, 5, 297, 294, 20, 21},
+                             // truncation of the step and of the sizes
+                             UpdateCase{303.5, 300.5, 1, -3, 4, 295, 294, 18, 20},
+                             UpdateCase{303.5, 300.5, 3, -1, 4, 293, 294, 20, 18},
+                             // clamps at each side
+                             UpdateCase{3, 300, 3, 4, 5, 0, 290, 20, 21},
+                             UpdateCase{600, 300, 3, 4, 5, 587, 290, 20, 21},
+                             UpdateCase{303, 3, 3, 4, 5, 294, 0, 20, 21},
+                             UpdateCase{303, 598, 3, 4, 5, 294, 579, 20, 21}));
 
 }  // namespace

@@ -32,10 +32,12 @@ TEST_P(BrickTypeTest, TypeGivesStrengthPointsAndSheetCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, BrickTypeTest,
-                         ::testing::Values(TypeCase{0, -1, 0}, TypeCase{1, 0, 100}, TypeCase{2, 1, 100},
-                                           TypeCase{3, 2, 100}, TypeCase{4, 0, 500}, TypeCase{5, 1, 500},
-                                           TypeCase{6, 2, 500}, TypeCase{7, 0, 1000}, TypeCase{8, 1, 1000},
-                                           TypeCase{9, 2, 1000}, TypeCase{10, 10, 0}));
+                         ::testing::Values(TypeCase{0, -1, 0}, TypeCase{1, 0, 100},
+                                           TypeCase{2, 1, 100}, TypeCase{3, 2, 100},
+                                           TypeCase{4, 0, 500}, TypeCase{5, 1, 500},
+                                           TypeCase{6, 2, 500}, TypeCase{7, 0, 1000},
+                                           TypeCase{8, 1, 1000}, TypeCase{9, 2, 1000},
+                                           TypeCase{10, 10, 0}));
 
 TEST(BrickPlaceTest, ScreenRectFollowsTheCell) {
   const struct {

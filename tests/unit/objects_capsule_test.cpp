@@ -29,8 +29,9 @@ TEST_P(CapsuleSheetTest, KindGivesItsCellInItsSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CapsuleSheetTest,
-                         ::testing::Values(SheetCase{0, 1, 0}, SheetCase{3, 1, 72}, SheetCase{7, 1, 168},
-                                           SheetCase{8, 0, 0}, SheetCase{9, 0, 24}, SheetCase{10, 0, 48}));
+                         ::testing::Values(SheetCase{0, 1, 0}, SheetCase{3, 1, 72},
+                                           SheetCase{7, 1, 168}, SheetCase{8, 0, 0},
+                                           SheetCase{9, 0, 24}, SheetCase{10, 0, 48}));
 
 TEST(CapsulePlaceTest, StartsInsideItsCell) {
   const struct {
@@ -119,12 +120,15 @@ TEST_P(CapsuleCatchTest, CaughtWhenTheSpansTouch) {
   EXPECT_EQ(falling->getKind(), FasterBalls);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, CapsuleCatchTest,
-    ::testing::Values(CatchCase{75, 233.0, true}, CatchCase{75, 232.9, false}, CatchCase{75, 331.0, true},
-                      CatchCase{75, 331.1, false}, CatchCase{100, 220.0, true}, CatchCase{100, 219.9, false},
-                      CatchCase{100, 344.0, true}, CatchCase{100, 344.1, false}, CatchCase{50, 245.0, true},
-                      CatchCase{50, 244.9, false}, CatchCase{50, 319.0, true}, CatchCase{50, 319.1, false}));
+INSTANTIATE_TEST_SUITE_P(Bounds, CapsuleCatchTest,
+                         ::testing::Values(CatchCase{75, 233.0, true}, CatchCase{75, 232.9, false},
+                                           CatchCase{75, 331.0, true}, CatchCase{75, 331.1, false},
+                                           CatchCase{100, 220.0, true},
+                                           CatchCase{100, 219.9, false},
+                                           CatchCase{100, 344.0, true},
+                                           CatchCase{100, 344.1, false}, CatchCase{50, 245.0, true},
+                                           CatchCase{50, 244.9, false}, CatchCase{50, 319.0, true},
+                                           CatchCase{50, 319.1, false}));
 
 TEST_F(CapsuleTest, CatchZoneRunsFrom571To585) {
   Capsule* falling = dropTo(7, 5, 569);

@@ -47,10 +47,11 @@ class DrawTest : public ::testing::Test {
     SDL_LockSurface(screen);
     bool exact = true;
     for (int y = 0; y < screen->h; ++y) {
-      const Uint16* row = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(screen->pixels) +
-                                                          y * screen->pitch);
+      const Uint16* row = reinterpret_cast<const Uint16*>(
+          static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
       for (int x = 0; x < screen->w; ++x) {
-        const bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+        const bool inside =
+            x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
         if ((row[x] == red) != inside) exact = false;
       }
     }
@@ -95,8 +96,10 @@ TEST_F(DrawTest, CapsuleDrawsFromItsOwnSheetOnlyWhileFalling) {
   EXPECT_TRUE(drawsExactly([&] { good.draw(bonus, penalty, screen); }, nothing()));
   good.release();
   bad.release();
-  EXPECT_TRUE(drawsExactly([&] { good.draw(bonus, blackPenalty, screen); }, SDL_Rect{120, 137, 24, 15}));
-  EXPECT_TRUE(drawsExactly([&] { bad.draw(blackBonus, penalty, screen); }, SDL_Rect{120, 137, 24, 15}));
+  EXPECT_TRUE(
+      drawsExactly([&] { good.draw(bonus, blackPenalty, screen); }, SDL_Rect{120, 137, 24, 15}));
+  EXPECT_TRUE(
+      drawsExactly([&] { bad.draw(blackBonus, penalty, screen); }, SDL_Rect{120, 137, 24, 15}));
   EXPECT_TRUE(sameRect(good.getUpdateRect(), SDL_Rect{120, 135, 24, 17}));
 
   for (int pass = 0; pass < 300; ++pass) bad.fall();

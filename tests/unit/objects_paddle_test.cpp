@@ -77,7 +77,8 @@ TEST_P(PaddleWidthTest, ReversedControlsMoveTheOtherWayWithinTheSameLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, PaddleWidthTest,
-                         ::testing::Values(WidthCase{50, 0, 32, 582, 557}, WidthCase{75, 50, 44, 570, 533},
+                         ::testing::Values(WidthCase{50, 0, 32, 582, 557},
+                                           WidthCase{75, 50, 44, 570, 533},
                                            WidthCase{100, 125, 57, 557, 507}));
 
 TEST(PaddleTest, ScreenRectTruncatesTheCentre) {
@@ -108,12 +109,13 @@ TEST_P(PaddleTargetTest, MoveToLimitsTheTargetBeforeMirroring) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, PaddleTargetTest,
-                         ::testing::Values(TargetCase{false, 100.5, 100.5}, TargetCase{false, 44, 44},
-                                           TargetCase{false, 10, 44}, TargetCase{false, 570, 570},
-                                           TargetCase{false, 600, 570}, TargetCase{true, 100, 507},
-                                           TargetCase{true, 44.5, 562.5}, TargetCase{true, 569.5, 37.5},
-                                           TargetCase{true, 10, 44}, TargetCase{true, 44, 44},
-                                           TargetCase{true, 600, 570}));
+                         ::testing::Values(TargetCase{false, 100.5, 100.5},
+                                           TargetCase{false, 44, 44}, TargetCase{false, 10, 44},
+                                           TargetCase{false, 570, 570}, TargetCase{false, 600, 570},
+                                           TargetCase{true, 100, 507},
+                                           TargetCase{true, 44.5, 562.5},
+                                           TargetCase{true, 569.5, 37.5}, TargetCase{true, 10, 44},
+                                           TargetCase{true, 44, 44}, TargetCase{true, 600, 570}));
 
 struct ResizeCase {
   int from;

@@ -140,13 +140,14 @@ TEST_P(ShotProbeTest, ProbesTopThenLeftThenRight) {
 // Column 2 spans x 107 to 156, column 3 from 157.
 INSTANTIATE_TEST_SUITE_P(
     Probes, ShotProbeTest,
-    ::testing::Values(ProbeCase{130, {{7, 2}, {-1, -1}, {-1, -1}}, 2},
-                      ProbeCase{159, {{7, 2}, {-1, -1}, {-1, -1}}, 2},   // left probe at 154
-                      ProbeCase{155, {{7, 3}, {-1, -1}, {-1, -1}}, 3},   // right probe at 160
-                      ProbeCase{159, {{7, 2}, {7, 3}, {-1, -1}}, 3},     // top before left
-                      ProbeCase{152, {{7, 2}, {7, 3}, {-1, -1}}, 2},     // top before right
-                      ProbeCase{157, {{7, 2}, {7, 3}, {-1, -1}}, 3},     // x = 157 is column 3
-                      ProbeCase{200, {{7, 2}, {7, 4}, {-1, -1}}, -1}));  // probes 195..205 all in column 3
+    ::testing::Values(
+        ProbeCase{130, {{7, 2}, {-1, -1}, {-1, -1}}, 2},
+        ProbeCase{159, {{7, 2}, {-1, -1}, {-1, -1}}, 2},   // left probe at 154
+        ProbeCase{155, {{7, 3}, {-1, -1}, {-1, -1}}, 3},   // right probe at 160
+        ProbeCase{159, {{7, 2}, {7, 3}, {-1, -1}}, 3},     // top before left
+        ProbeCase{152, {{7, 2}, {7, 3}, {-1, -1}}, 2},     // top before right
+        ProbeCase{157, {{7, 2}, {7, 3}, {-1, -1}}, 3},     // x = 157 is column 3
+        ProbeCase{200, {{7, 2}, {7, 4}, {-1, -1}}, -1}));  // probes 195..205 all in column 3
 
 TEST_F(ShotTest, IndestructibleBrickStopsTheShot) {
   placeBrick(5, 5, Indestructible);

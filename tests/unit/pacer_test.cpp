@@ -14,10 +14,11 @@ struct FakeClock {
   Uint32 now = 0;
   std::vector<Uint32> sleeps;
   Pacer pacer() {
-    return Pacer([this] { return now; }, [this](Uint32 ms) {
-      sleeps.push_back(ms);
-      now += ms;
-    });
+    return Pacer([this] { return now; },
+                 [this](Uint32 ms) {
+                   sleeps.push_back(ms);
+                   now += ms;
+                 });
   }
 };
 

@@ -1,13 +1,14 @@
 // The program's whole run: the banners and their order, the window's
 // captions and full screen before the menu's first turn, and the way out
 // when SDL's video cannot start.
+#include "app/program.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "menu/menu.h"
 #include "menu_fixture.h"
 
@@ -77,8 +78,10 @@ TEST_F(ProgramTest, MissingMenuPictureIsReportedBeforeTheStartBanner) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(runWith([] { pushQuit(); }), 0);
   EXPECT_EQ(lines(testing::internal::GetCapturedStdout()),
-            joined({{"Pbm dans le chargement d'image t "}, START_BANNER,
-                    {"Problème de dans l'affichage image titre"}, END_BANNER}));
+            joined({{"Pbm dans le chargement d'image t "},
+                    START_BANNER,
+                    {"Problème de dans l'affichage image titre"},
+                    END_BANNER}));
 }
 
 TEST_F(ProgramTest, GameMessagesComeBetweenTheBanners) {

@@ -14,16 +14,19 @@ namespace testsupport {
 
 const std::vector<std::string>& allPictureNames() {
   static const std::vector<std::string> names = {
-      "Brique.jpg", "Raquette.bmp", "Balle.bmp", "RaquetteTir.bmp", "Tir.bmp", "Score.bmp",
-      "FondInfos.jpg", "Bonus.jpg", "Malus.jpg", "Gagne.jpg", "Perdu.jpg", "PassageNiveau.jpg",
+      "Brique.jpg",        "Raquette.bmp",      "Balle.bmp",         "RaquetteTir.bmp",
+      "Tir.bmp",           "Score.bmp",         "FondInfos.jpg",     "Bonus.jpg",
+      "Malus.jpg",         "Gagne.jpg",         "Perdu.jpg",         "PassageNiveau.jpg",
       "BordureGauche.bmp", "BordureDroite.bmp", "BordureMilieu.bmp", "BordureHaut.bmp",
-      "BordureBas.bmp", "Pause.jpg", "FondMenu.jpg", "Titre.bmp", "Difficulte.bmp",
-      "Vitesse.bmp", "Affichage.bmp", "NouveauJeu.bmp", "NouveauJeuSur.bmp", "Demo.bmp",
-      "DemoSur.bmp", "Options.bmp", "OptionsSur.bmp", "Quitter.bmp", "QuitterSur.bmp",
-      "Vie1.bmp", "Vie1Clique.bmp", "Vie3.bmp", "Vie3Clique.bmp", "Vie5.bmp", "Vie5Clique.bmp",
-      "Lent.bmp", "LentClique.bmp", "Normal.bmp", "NormalClique.bmp", "Rapide.bmp",
-      "RapideClique.bmp", "PleinEcran.bmp", "PleinEcranSur.bmp", "Fenetre.bmp",
-      "FenetreSur.bmp", "Retour.bmp", "RetourSur.bmp"};
+      "BordureBas.bmp",    "Pause.jpg",         "FondMenu.jpg",      "Titre.bmp",
+      "Difficulte.bmp",    "Vitesse.bmp",       "Affichage.bmp",     "NouveauJeu.bmp",
+      "NouveauJeuSur.bmp", "Demo.bmp",          "DemoSur.bmp",       "Options.bmp",
+      "OptionsSur.bmp",    "Quitter.bmp",       "QuitterSur.bmp",    "Vie1.bmp",
+      "Vie1Clique.bmp",    "Vie3.bmp",          "Vie3Clique.bmp",    "Vie5.bmp",
+      "Vie5Clique.bmp",    "Lent.bmp",          "LentClique.bmp",    "Normal.bmp",
+      "NormalClique.bmp",  "Rapide.bmp",        "RapideClique.bmp",  "PleinEcran.bmp",
+      "PleinEcranSur.bmp", "Fenetre.bmp",       "FenetreSur.bmp",    "Retour.bmp",
+      "RetourSur.bmp"};
   return names;
 }
 
@@ -67,8 +70,8 @@ void TempWorkDir::savePicture(const std::string& name, SDL_Surface* picture) {
   }
 }
 
-void TempWorkDir::writeBmp(const std::string& name, int width, int height, Uint8 red,
-                           Uint8 green, Uint8 blue) {
+void TempWorkDir::writeBmp(const std::string& name, int width, int height, Uint8 red, Uint8 green,
+                           Uint8 blue) {
   SDL_Surface* picture = makeSurface(width, height, red, green, blue);
   savePicture(name, picture);
   SDL_FreeSurface(picture);
@@ -92,15 +95,9 @@ Rgb colourAt(SDL_Surface* surface, int x, int y) {
   const Uint8* at = row + x * surface->format->BytesPerPixel;
   Uint32 value = 0;
   switch (surface->format->BytesPerPixel) {
-    case 2:
-      value = *reinterpret_cast<const Uint16*>(at);
-      break;
-    case 3:
-      value = Uint32(at[0]) | Uint32(at[1]) << 8 | Uint32(at[2]) << 16;
-      break;
-    default:
-      value = *reinterpret_cast<const Uint32*>(at);
-      break;
+    case 2: value = *reinterpret_cast<const Uint16*>(at); break;
+    case 3: value = Uint32(at[0]) | Uint32(at[1]) << 8 | Uint32(at[2]) << 16; break;
+    default: value = *reinterpret_cast<const Uint32*>(at); break;
   }
   SDL_UnlockSurface(surface);
   Rgb rgb = {0, 0, 0};

@@ -31,8 +31,7 @@ class TempWorkDir {
   // BMP too, so this also stands in for a JPEG picture.
   void savePicture(const std::string& name, SDL_Surface* picture);
   // A plain BMP of one colour, width x height.
-  void writeBmp(const std::string& name, int width, int height, Uint8 red, Uint8 green,
-                Uint8 blue);
+  void writeBmp(const std::string& name, int width, int height, Uint8 red, Uint8 green, Uint8 blue);
   // Cuts images/<name> down to its first bytes.
   void truncatePicture(const std::string& name, std::size_t keep);
   const std::string& path() const { return dir; }

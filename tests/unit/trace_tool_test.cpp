@@ -47,7 +47,8 @@ TraceRun trace(const std::string& arguments) {
   std::string out = "/tmp/zelmorix-trace-out-" + std::to_string(getpid());
   std::string command = toolPath() + " " + arguments + " >" + out + " 2>" + out + ".err";
   int status = std::system(command.c_str());
-  TraceRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, "", slurp(out), slurp(out + ".err")};
+  TraceRun run{
+      WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, "", slurp(out), slurp(out + ".err")};
   std::remove(out.c_str());
   std::remove((out + ".err").c_str());
   for (const std::string& line : testsupport::lines(run.out)) {
@@ -63,7 +64,8 @@ std::string script(const std::string& name) {
 
 // A script of the test's own, in the temporary directory.
 std::string writeScript(const std::string& text) {
-  std::string path = std::string(testing::TempDir()) + "zelmorix-script-" + std::to_string(getpid());
+  std::string path =
+      std::string(testing::TempDir()) + "zelmorix-script-" + std::to_string(getpid());
   std::ofstream(path) << text;
   return path;
 }
