@@ -257,10 +257,10 @@ def ball():
                         continue
                     z = math.sqrt(1 - d2)
                     diff = max(0.0, x * lx + y * ly + z * lz)
-                    spec = max(0.0, x * hx + y * hy + z * hz) ** 24
+                    specular = max(0.0, x * hx + y * hy + z * hz) ** 24
                     rim = 0.35 * max(0.0, y) * (1 - z)   # light bounced from below
                     for i in range(3):
-                        acc[i] += base[i] * (0.34 + 0.82 * diff + rim) + 255 * 0.9 * spec
+                        acc[i] += base[i] * (0.34 + 0.82 * diff + rim) + 255 * 0.9 * specular
                     inside += 1
             total = ss * ss
             img.putpixel((px_, py), tuple(clamp(a / total) for a in acc))
