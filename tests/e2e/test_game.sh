@@ -8,72 +8,26 @@
 #   bash test_game.sh <path-to-zelmorix> <source-dir>
 set -uo pipefail
 
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+source "$(dirname "$(realpath "$0")")/lib.sh"
 
 if [[ "${1:-}" != --inside ]]; then
   [[ $# -eq 2 ]] || fail "usage: $0 <path-to-zelmorix> <source-dir>"
-  program=$(realpath "$1") || fail "no program at $1"
-  source=$(realpath "$2") || fail "no source directory at $2"
-  out="$source/tests/out/e2e_game"
-  rm -rf "$out" && mkdir -p "$out"
-  cd "$source" || fail "cannot enter $source"
-  for picture in NouveauJeu.bmp Demo.bmp Options.bmp Vie5.bmp Rapide.bmp Retour.bmp Brique.jpg \
-    Score.bmp FondInfos.jpg Pause.jpg PassageNiveau.jpg Gagne.jpg Raquette.bmp Balle.bmp; do
-    [[ -s "images/$picture" ]] || fail "images/$picture is missing: the game cannot be checked"
-  done
-  exec xvfb-run -a -s "-screen 0 800x600x24" bash "$(realpath "$0")" --inside "$program" "$out"
+  enter_xvfb e2e_game "$1" "$2" "$(realpath "$0")" \
+    NouveauJeu.bmp Demo.bmp Options.bmp Vie5.bmp Rapide.bmp Retour.bmp Brique.jpg Score.bmp \
+    FondInfos.jpg Pause.jpg PassageNiveau.jpg Gagne.jpg Raquette.bmp Balle.bmp
 fi
 
 # ---- Inside Xvfb, in the repository root ----
 program=$2
 out=$3
-pid=
-
-stop() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-    kill -TERM "$pid" 2>/dev/null
-    sleep 1
-    kill -KILL "$pid" 2>/dev/null
-  fi
-}
-trap stop EXIT
-
-# Waits up to $1 tenths of a second for the command that follows to succeed.
-wait_for() {
-  local tries=$1
-  shift
-  while ((tries-- > 0)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 alive() {
   kill -0 "$pid" 2>/dev/null || fail "the program ended: $*"
 }
 
-# Clicks the middle of a button whose picture has its top-left corner at (x, y).
-click_button() {
-  local picture=$1 x=$2 y=$3 width height
-  width=$(identify -format %w "images/$picture") || fail "cannot measure $picture"
-  height=$(identify -format %h "images/$picture") || fail "cannot measure $picture"
-  xdotool mousemove --window "$window" $((x + width / 2)) $((y + height / 2)) || fail "mousemove"
-  sleep 0.3
-  xdotool click 1 || fail "click on $picture"
-  sleep 0.5
-}
-
 key() {
   xdotool key "$1" || fail "key $1"
   sleep 0.4
-}
-
-shot() {
-  import -window root "$out/$1.png" || fail "screenshot $1"
 }
 
 # Looks at a screenshot with the helper below; prints what it found. The
@@ -160,12 +114,12 @@ window=$(xdotool search --name '!!!! Zelmorix !!!!!' | head -1)
 sleep 1
 
 # ---- Options: 5 lives, fast; back; new game ----
-click_button Options.bmp 250 410
-click_button Vie5.bmp 500 150
-click_button Rapide.bmp 480 300
-click_button Retour.bmp 250 550
+click_button Options.bmp 250 410 0.5
+click_button Vie5.bmp 500 150 0.5
+click_button Rapide.bmp 480 300 0.5
+click_button Retour.bmp 250 550 0.5
 alive "on the options screen"
-click_button NouveauJeu.bmp 250 270
+click_button NouveauJeu.bmp 250 270 0.5
 alive "at the start of the game"
 wait_for 50 grep -q "^Le jeu est lancé$" "$out/stdout.txt" || fail "no 'Le jeu est lancé'"
 sleep 0.5
@@ -234,7 +188,7 @@ menu=$(look like "$out/menu.png" images/FondMenu.jpg 0 200 240 400 0 0)
 ((menu < 20)) || fail "the menu is not back after the victory screen (distance $menu)"
 
 # ---- The demonstration, left with Escape ----
-click_button Demo.bmp 250 340
+click_button Demo.bmp 250 340 0.5
 alive "at the start of the demonstration"
 wait_for 50 bash -c "[[ \$(grep -c '^Le jeu est lancé$' '$out/stdout.txt') -eq 2 ]]" ||
   fail "the demonstration printed no 'Le jeu est lancé'"

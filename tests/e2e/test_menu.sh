@@ -5,64 +5,17 @@
 #   bash test_menu.sh <path-to-zelmorix> <source-dir>
 set -uo pipefail
 
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+source "$(dirname "$(realpath "$0")")/lib.sh"
 
 if [[ "${1:-}" != --inside ]]; then
   [[ $# -eq 2 ]] || fail "usage: $0 <path-to-zelmorix> <source-dir>"
-  program=$(realpath "$1") || fail "no program at $1"
-  source=$(realpath "$2") || fail "no source directory at $2"
-  out="$source/tests/out/e2e_menu"
-  rm -rf "$out" && mkdir -p "$out"
-  cd "$source" || fail "cannot enter $source"
-  for picture in FondMenu.jpg Titre.bmp Options.bmp Retour.bmp Quitter.bmp; do
-    [[ -s "images/$picture" ]] || fail "images/$picture is missing: the menu cannot be driven"
-  done
-  exec xvfb-run -a -s "-screen 0 800x600x24" bash "$(realpath "$0")" --inside "$program" "$out"
+  enter_xvfb e2e_menu "$1" "$2" "$(realpath "$0")" \
+    FondMenu.jpg Titre.bmp Options.bmp Retour.bmp Quitter.bmp
 fi
 
 # ---- Inside Xvfb, in the repository root ----
 program=$2
 out=$3
-pid=
-
-stop() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-    kill -TERM "$pid" 2>/dev/null  # SDL turns it into a close request
-    sleep 1
-    kill -KILL "$pid" 2>/dev/null
-  fi
-}
-trap stop EXIT
-
-# Waits up to $1 tenths of a second for the command that follows to succeed.
-wait_for() {
-  local tries=$1
-  shift
-  while ((tries-- > 0)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# Clicks the middle of a button whose picture has its top-left corner at
-# (x, y) on the 800 x 600 display, taking its size from the picture file.
-click_button() {
-  local picture=$1 x=$2 y=$3 width height
-  width=$(identify -format %w "images/$picture") || fail "cannot measure $picture"
-  height=$(identify -format %h "images/$picture") || fail "cannot measure $picture"
-  xdotool mousemove --window "$window" $((x + width / 2)) $((y + height / 2)) || fail "mousemove"
-  sleep 0.3
-  xdotool click 1 || fail "click on $picture"
-  sleep 0.3
-}
-
-shot() {
-  import -window root "$out/$1.png" || fail "screenshot $1"
-}
 
 # Pixels that differ between two screenshots, as a whole number.
 difference() {
