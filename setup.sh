@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
   xvfb xauth xfonts-base xdotool imagemagick x11-utils python3 python3-pil
-  desktop-file-utils man-db dpkg-dev
+  desktop-file-utils man-db dpkg-dev file
 )
 
 missing=()
