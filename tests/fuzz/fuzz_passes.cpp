@@ -79,7 +79,8 @@ bool queueEvent(Bytes& in) {
     default: event = keyEvent(in.next()); break;
   }
   push(event);
-  return (code & 7) == 3;
+  // A key of any code may be N too.
+  return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_n;
 }
 
 void fail(const std::string& problem, int pass) {
@@ -134,12 +135,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (op >> 4 == 12) game.applyCapsule(int(in.next() % 12) - 1);
     if (op >> 4 == 13) extra = in.next();
     if (op >> 4 == 14) loseBallZero(game);
-    for (int i = 0; i < (op & 15); ++i) skipPending = queueEvent(in) || skipPending;
+    bool queuedN = false;
+    for (int i = 0; i < (op & 15); ++i) queuedN = queueEvent(in) || queuedN;
+    skipPending = skipPending || queuedN;
     for (int step = 0; step <= extra && result == -1; ++step, ++pass) {
       watch.beginPass();
       result = game.playPass(demo);
       watch.endPass();
-      if (game.getLevel() != level) skipPending = false;
+      // The first pass takes the queued events after its level test, so an N
+      // among them may end the level that this same pass has just set up.
+      bool nAfterLevelTest = step == 0 && queuedN;
+      if (game.getLevel() != level && !nAfterLevelTest) skipPending = false;
       level = game.getLevel();
       std::string problem = checker.check(game, skipPending);
       if (!problem.empty()) fail(problem, pass);
