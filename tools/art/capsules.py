@@ -1,5 +1,5 @@
 """The falling capsules: eight bonuses in cool colours with chrome caps,
-three penalties in red with dark caps. Each carries its own pixel sign."""
+three penalties in hot colours with dark caps. Each carries its own pixel sign."""
 from PIL import Image
 
 from artlib import BLACK, coverage, darken, lighten, scale
@@ -56,19 +56,23 @@ SIGNS = [
     row_join(["####.", ".....", "####.", ".....", "####."], BALL, gap=0),
 ]
 
-# (body colour, sign colour) per kind.
+# (body colour, sign colour) per kind. Each kind has a colour of its own:
+# the bonuses keep to the cool half of the wheel (lime, green, teal, cyan,
+# sky and royal blue, violet, a bluish gunmetal), the penalties to the hot
+# half (red, orange, crimson), so a glance tells a gift from a trap before
+# the sign is read.
 STYLES = [
-    ((44, 104, 214), (255, 220, 90)),    # 1000 points
-    ((44, 104, 214), (255, 220, 90)),    # 5000 points
-    ((96, 64, 210), (255, 226, 110)),    # 10000 points
-    ((36, 164, 72), (255, 236, 240)),    # one more life
-    ((36, 164, 72), (240, 250, 255)),    # wider paddle
-    ((18, 150, 168), (236, 252, 255)),   # slower balls
-    ((36, 164, 72), (240, 250, 255)),    # one more ball
-    ((30, 150, 110), (255, 210, 70)),    # shooting paddle
-    ((178, 28, 26), (255, 230, 80)),     # reversed controls
-    ((178, 28, 26), (255, 230, 80)),     # narrower paddle
-    ((178, 28, 26), (255, 230, 80)),     # faster balls
+    ((34, 150, 236), (255, 236, 120)),   # 1000 points: sky blue
+    ((40, 62, 206), (255, 220, 90)),     # 5000 points: royal blue
+    ((128, 52, 214), (255, 226, 110)),   # 10000 points: violet
+    ((30, 160, 66), (255, 236, 240)),    # one more life: green
+    ((128, 178, 16), (250, 255, 236)),   # wider paddle: lime
+    ((0, 176, 186), (236, 252, 255)),    # slower balls: cyan
+    ((16, 128, 112), (240, 250, 255)),   # one more ball: teal
+    ((70, 92, 128), (255, 214, 40)),     # shooting paddle: gunmetal
+    ((196, 22, 20), (255, 230, 80)),     # reversed controls: red
+    ((234, 108, 0), (255, 244, 190)),    # narrower paddle: orange
+    ((206, 20, 104), (255, 230, 120)),   # faster balls: crimson
 ]
 
 PROFILE = [1.45, 1.7, 1.4, 1.2, 1.08, 1.0, 0.96, 0.92, 0.88, 0.82, 0.76, 0.7, 0.62, 0.54, 0.46]
@@ -87,10 +91,10 @@ def capsule(kind):
                 c = darken(c, 0.45)
             px[x, y] = scale(c, PROFILE[y])
     if not bonus:
-        # Dark warning notches on the red body.
+        # Dark warning notches on the hot body.
         for x in (5, 18):
             for y in range(2, 13):
-                px[x, y] = scale((90, 14, 14), PROFILE[y])
+                px[x, y] = scale(darken(body, 0.55), PROFILE[y])
     glyph = SIGNS[kind]
     gw, gh = len(glyph[0]), len(glyph)
     ox, oy = 12 - (gw + 1) // 2, 7 - gh // 2

@@ -1,5 +1,5 @@
 """The side panel FondInfos.jpg: counters' labels above dark wells where
-the game draws its digits, and a legend of capsules and keys.
+the game draws its digits, a legend of capsules, the mouse and the keys.
 
 The picture is 200 x 607; the game shows its top-left 193 x 600 at screen
 x 607, under the middle border (panel x 0-6), the right border (x 186-192),
@@ -20,9 +20,13 @@ SCORE_DIGITS = (654, 75, 766, 98)
 LIVES_DIGIT = (654, 180, 670, 203)
 LEVEL_DIGIT = (654, 285, 670, 308)
 
+# One capsule row of the legend: the 15-pixel capsule and a pixel of air,
+# so that the legend and the two lines of controls fit on the plate.
+LEGEND_STEP = 16
+
 LEGEND = [
     "1 000 points", "5 000 points", "10 000 points", "Une vie de plus", "Raquette élargie",
-    "Balles ralenties", "Une balle de plus", "Raquette canon", "Commandes inversées",
+    "Balles ralenties", "Une balle de plus", "Raquette canon (6 s)", "Commandes inversées",
     "Raquette rétrécie", "Balles accélérées",
 ]
 
@@ -103,11 +107,16 @@ def info_panel(bonus, malus, paddle, bricks):
         sheet, cell = (bonus, k) if k < 8 else (malus, k - 8)
         img.paste(sheet.crop((24 * cell, 0, 24 * cell + 24, 15)), (18, y))
         _text(d, (48, y + 7), LEGEND[k], row, TEXT, "lm")
-        y += 17
+        y += LEGEND_STEP
     y += 4
     d.line([(18, y), (174, y)], fill=darken(PLATE, 0.5))
     d.line([(18, y + 1), (174, y + 1)], fill=lighten(PLATE, 0.25))
     y += 6
+    # The ball waits on the paddle for a click, which a new player cannot
+    # guess: the mouse gets the first line, before the keys.
+    x = _keycap(d, 18, y, "Clic")
+    _text(d, (x + 5, y + 7), "lancer la balle / tirer", row, TEXT, "lm")
+    y += 18
     x = _keycap(d, 18, y, "P")
     _text(d, (x + 5, y + 7), "pause", row, TEXT, "lm")
     x = _keycap(d, 92, y, "Échap")

@@ -268,9 +268,28 @@ def ball():
     return on_field(img, cov)
 
 
+# The shot's colours from its core to its rim: white hot, yellow, a hot
+# red, and a dark red outline. The outline is what keeps the bolt readable
+# in front of the bright gold and steel bricks; on the black field the
+# bright core carries it.
+SHOT_RINGS = [(0.0, (255, 255, 246)), (0.34, (255, 252, 200)), (0.52, (255, 226, 48)),
+              (0.7, (255, 96, 24)), (0.84, (226, 20, 40)), (0.9, (96, 6, 16)),
+              (1.0, (70, 4, 12))]
+
+
+def _ring_colour(e):
+    for (e0, c0), (e1, c1) in zip(SHOT_RINGS, SHOT_RINGS[1:]):
+        if e <= e1:
+            return mix(c0, c1, (e - e0) / (e1 - e0))
+    return SHOT_RINGS[-1][1]
+
+
 def shot():
-    """A bright plasma bolt, white hot in the core."""
+    """A bright plasma bolt filling the 10 x 10 cell: a drop pointed upward,
+    the way it flies, white hot in the core."""
     ss = 8
+    cx, cy = 5.0, 6.0
+    half_width, up, down = 4.75, 6.1, 3.85
     img = Image.new("RGB", (10, 10), BLACK)
     cov = Image.new("L", (10, 10), 0)
     for py in range(10):
@@ -279,14 +298,14 @@ def shot():
             inside = 0
             for sy in range(ss):
                 for sx in range(ss):
-                    x = (px_ + (sx + 0.5) / ss - 5) / 2.6
-                    y = (py + (sy + 0.5) / ss - 5.4) / 4.9
-                    e = x * x + y * y
+                    dx = px_ + (sx + 0.5) / ss - cx
+                    dy = py + (sy + 0.5) / ss - cy
+                    # Narrower toward the point above, round below.
+                    w = half_width * (1 + dy / up * 0.55) if dy < 0 else half_width
+                    e = math.sqrt((dx / w) ** 2 + (dy / (up if dy < 0 else down)) ** 2)
                     if e > 1:
                         continue
-                    col = mix((255, 252, 220), (255, 150, 20), min(1.0, e * 1.4))
-                    if e > 0.7:
-                        col = mix(col, (230, 60, 10), (e - 0.7) / 0.3)
+                    col = _ring_colour(e)
                     for i in range(3):
                         acc[i] += col[i]
                     inside += 1
