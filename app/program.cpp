@@ -8,6 +8,7 @@
 #include "../menu/menu.h"
 #include "constants.h"
 #include "display.h"
+#include "loaders.h"
 
 namespace {
 
@@ -32,6 +33,15 @@ void preferSoftwareRendering() {
   setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
 }
 
+// What the task bar and the window switcher show. The game needs no icon:
+// without the file the window simply has none, and nothing is reported.
+void setWindowIcon() {
+  SDL_Surface* icon = loadKeyedBmp("./images/Icone.bmp", 0, 0, 0);
+  if (icon == nullptr) return;
+  SDL_WM_SetIcon(icon, nullptr);  // SDL keeps its own copy
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
@@ -42,6 +52,7 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
     std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
     return 0;
   }
+  setWindowIcon();  // only an icon given before the video mode reaches the window
   SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
   if (screen == nullptr) {
     std::cout << "Impossible d'ouvrir l'écran : " << SDL_GetError() << std::endl;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program, started from the repository root under Xvfb: the main
 # menu shows, Options opens the options screen, Back brings the main menu
-# back, and Quit ends the run with both banners and exit code 0.
+# back, and Quit ends the run with both banners and exit code 0. The window
+# carries the game's icon.
 #   bash test_menu.sh <path-to-zelmorix> <source-dir>
 set -uo pipefail
 
@@ -10,7 +11,7 @@ source "$(dirname "$(realpath "$0")")/lib.sh"
 if [[ "${1:-}" != --inside ]]; then
   [[ $# -eq 2 ]] || fail "usage: $0 <path-to-zelmorix> <source-dir>"
   enter_xvfb e2e_menu "$1" "$2" "$(realpath "$0")" \
-    FondMenu.jpg Titre.bmp Options.bmp Retour.bmp Quitter.bmp
+    FondMenu.jpg Titre.bmp Options.bmp Retour.bmp Quitter.bmp Icone.bmp
 fi
 
 # ---- Inside Xvfb, in the repository root ----
@@ -44,6 +45,30 @@ pid=$!
 
 wait_for 100 xdotool search --name '!!!! Zelmorix !!!!!' || fail "no window titled '!!!! Zelmorix !!!!!'"
 window=$(xdotool search --name '!!!! Zelmorix !!!!!' | head -1)
+# The icon the task bar and the window switcher show: the picture of
+# images/Icone.bmp, opaque, with its black key transparent.
+xprop -notype -id "$window" 32c _NET_WM_ICON >"$out/icon.txt" 2>&1 || fail "xprop on the window"
+python=/usr/bin/python3
+[[ -x $python ]] || python=python3
+wrong=$("$python" - "$out/icon.txt" images/Icone.bmp <<'PY'
+import re, sys
+from PIL import Image
+numbers = [int(n) for n in re.findall(r"\d+", open(sys.argv[1]).read().partition("=")[2])]
+picture = Image.open(sys.argv[2]).convert("RGB")
+if numbers[:2] != list(picture.size):
+    print("no icon of the picture's size:", open(sys.argv[1]).read()[:80].strip())
+    sys.exit()
+pixels = numbers[2:]
+wrong = 0
+for i, (r, g, b) in enumerate(picture.getdata()):
+    expected = 0 if (r, g, b) == (0, 0, 0) else 0xFF000000 | r << 16 | g << 8 | b
+    seen = pixels[i] if i < len(pixels) else -1
+    wrong += seen != expected and not (expected == 0 and seen >> 24 == 0)
+print(wrong)
+PY
+)
+[[ $wrong == 0 ]] || fail "the window's icon is not images/Icone.bmp: $wrong"
+
 # Where the menu puts the pointer after each action, above the buttons, so
 # that the first screenshot and the one after Back show the same screen.
 sleep 1

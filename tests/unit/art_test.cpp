@@ -10,81 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "app/loaders.h"
+#include "art_picture.h"
 #include "support.h"
 
 namespace {
 
+using arttest::BLACK;
+using arttest::isJpeg;
+using arttest::keyOf;
+using arttest::Picture;
+using arttest::Rgb;
+using arttest::WHITE;
+
 // A pixel that is not the key but lies within this many counts of it on
 // every channel, touching a key pixel, shows as a halo around the shape.
 constexpr int NEAR_KEY = 48;
-
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-  int distance(const Rgb& o) const {
-    return std::max({std::abs(r - o.r), std::abs(g - o.g), std::abs(b - o.b)});
-  }
-};
-
-constexpr Rgb WHITE{255, 255, 255};
-constexpr Rgb BLACK{0, 0, 0};
-
-const std::set<std::string> WHITE_KEYED = {
-    "Raquette.bmp",      "RaquetteTir.bmp",   "Balle.bmp",
-    "Tir.bmp",           "BordureGauche.bmp", "BordureDroite.bmp",
-    "BordureMilieu.bmp", "BordureHaut.bmp",   "BordureBas.bmp"};
-
-bool isJpeg(const std::string& name) {
-  return name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
-}
-
-Rgb keyOf(const std::string& name) { return WHITE_KEYED.count(name) ? WHITE : BLACK; }
-
-// A loaded picture, locked for reading for as long as it lives.
-class Picture {
- public:
-  explicit Picture(const std::string& name) {
-    std::string path = std::string(ZELMORIX_SOURCE_DIR) + "/images/" + name;
-    Rgb key = keyOf(name);
-    surface = isJpeg(name) ? loadJpeg(path.c_str())
-                           : loadKeyedBmp(path.c_str(), Uint8(key.r), Uint8(key.g), Uint8(key.b));
-    if (surface != nullptr) SDL_LockSurface(surface);
-  }
-  ~Picture() {
-    if (surface == nullptr) return;
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
-  }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-
-  bool loaded() const { return surface != nullptr; }
-  int width() const { return surface->w; }
-  int height() const { return surface->h; }
-  SDL_Surface* get() const { return surface; }
-
-  Rgb at(int x, int y) const {
-    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
-                     x * surface->format->BytesPerPixel;
-    Uint32 value = 0;
-    switch (surface->format->BytesPerPixel) {
-      case 1: value = *p; break;
-      case 2: value = *reinterpret_cast<const Uint16*>(p); break;
-      case 3:
-        value = SDL_BYTEORDER == SDL_BIG_ENDIAN ? Uint32(p[0] << 16 | p[1] << 8 | p[2])
-                                                : Uint32(p[0] | p[1] << 8 | p[2] << 16);
-        break;
-      default: value = *reinterpret_cast<const Uint32*>(p); break;
-    }
-    Uint8 r, g, b;
-    SDL_GetRGB(value, surface->format, &r, &g, &b);
-    return Rgb{r, g, b};
-  }
-
- private:
-  SDL_Surface* surface = nullptr;
-};
 
 struct Size {
   const char* name;
@@ -100,7 +40,7 @@ const std::vector<Size> EXACT = {
     {"BordureGauche.bmp", 7, 600},   {"BordureHaut.bmp", 800, 7}, {"BordureDroite.bmp", 7, 600},
     {"BordureMilieu.bmp", 7, 586},   {"BordureBas.bmp", 193, 7},  {"Pause.jpg", 400, 200},
     {"PassageNiveau.jpg", 800, 600}, {"Gagne.jpg", 800, 600},     {"Perdu.jpg", 800, 600},
-    {"FondMenu.jpg", 800, 600}};
+    {"FondMenu.jpg", 800, 600},      {"Icone.bmp", 64, 64}};
 
 // Upper bounds: the title and labels must stay clear of what lies below them.
 const std::vector<Size> AT_MOST = {{"Titre.bmp", 656, 210},
@@ -175,6 +115,10 @@ TEST(Art, KeySurroundsEveryKeyedShape) {
     Picture shot("Tir.bmp");
     ASSERT_TRUE(shot.loaded());
     expectCornersKeyed(shot, "shot", 0, 0, 10, 10, WHITE);
+    // The window's icon is a rounded tile: its corners are cut away.
+    Picture icon("Icone.bmp");
+    ASSERT_TRUE(icon.loaded());
+    expectCornersKeyed(icon, "window icon", 0, 0, icon.width(), icon.height(), BLACK);
   }
   for (const char* sheet : {"Raquette.bmp", "RaquetteTir.bmp"}) {
     Picture pic(sheet);
@@ -216,7 +160,9 @@ TEST(Art, KeySurroundsEveryKeyedShape) {
 }
 
 TEST(Art, NoKeyedPictureHasAHalo) {
-  for (const std::string& name : testsupport::allPictureNames()) {
+  std::vector<std::string> names = testsupport::allPictureNames();
+  names.push_back("Icone.bmp");
+  for (const std::string& name : names) {
     if (isJpeg(name)) continue;
     Picture pic(name);
     ASSERT_TRUE(pic.loaded()) << name;

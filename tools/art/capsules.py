@@ -62,7 +62,7 @@ SIGNS = [
 # half (red, orange, crimson), so a glance tells a gift from a trap before
 # the sign is read.
 STYLES = [
-    ((34, 150, 236), (255, 236, 120)),   # 1000 points: sky blue
+    ((72, 164, 246), (255, 236, 120)),   # 1000 points: sky blue
     ((40, 62, 206), (255, 220, 90)),     # 5000 points: royal blue
     ((128, 52, 214), (255, 226, 110)),   # 10000 points: violet
     ((30, 160, 66), (255, 236, 240)),    # one more life: green

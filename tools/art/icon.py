@@ -3,7 +3,7 @@ rounded dark tile, drawn at 512 pixels and reduced."""
 from PIL import Image, ImageDraw
 
 from play import FAMILIES
-from artlib import darken, lighten
+from artlib import BLACK, darken, keyed, lighten
 
 
 def icon(size):
@@ -35,3 +35,15 @@ def icon(size):
     d.rounded_rectangle([120, 420, 160, 456], radius=18, fill=(210, 50, 36, 255))
     d.rounded_rectangle([352, 420, 392, 456], radius=18, fill=(210, 50, 36, 255))
     return img.resize((size, size), Image.LANCZOS)
+
+
+WINDOW_ICON_SIZE = 64
+
+
+def window_icon():
+    """The desktop icon for the window's title bar, task bar and switcher,
+    as a BMP keyed on black: the game reads no other transparency. The
+    tile's rounded corners are cut hard, so nothing near black rims it."""
+    art = icon(WINDOW_ICON_SIZE)
+    mask = art.getchannel("A").point(lambda v: 255 if v >= 128 else 0)
+    return keyed(art.convert("RGB"), mask, BLACK)

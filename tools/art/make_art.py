@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Writes every picture of the game into images/ and the desktop icons into
-packaging/, the same bytes on every run.
+"""Writes every picture of the game and its window icon into images/ and the
+desktop icons into packaging/, the same bytes on every run.
 
     /usr/bin/python3 tools/art/make_art.py
 
@@ -31,7 +31,7 @@ EXACT = {
     "BordureGauche.bmp": (7, 600), "BordureHaut.bmp": (800, 7), "BordureDroite.bmp": (7, 600),
     "BordureMilieu.bmp": (7, 586), "BordureBas.bmp": (193, 7), "Pause.jpg": (400, 200),
     "PassageNiveau.jpg": (800, 600), "Gagne.jpg": (800, 600), "Perdu.jpg": (800, 600),
-    "FondMenu.jpg": (800, 600),
+    "FondMenu.jpg": (800, 600), "Icone.bmp": (icon.WINDOW_ICON_SIZE, icon.WINDOW_ICON_SIZE),
 }
 AT_MOST = {"Titre.bmp": (656, 210), "Difficulte.bmp": (600, 45), "Vitesse.bmp": (600, 45),
            "Affichage.bmp": (600, 45)}
@@ -69,6 +69,7 @@ def build():
     pictures["Titre.bmp"] = menu.title()
     pictures.update(menu.labels())
     pictures.update(menu.buttons())
+    pictures["Icone.bmp"] = icon.window_icon()
     return pictures
 
 
@@ -84,8 +85,9 @@ def check(pictures):
             halo = halo_pixels(img.convert("RGB"), key)
             if halo:
                 problems.append(f"{name}: {len(halo)} near-key pixels next to the key, e.g. {halo[0]}")
-    if len(pictures) != 49:
-        problems.append(f"{len(pictures)} pictures, wanted 49")
+    # The game's 49 and the window's icon.
+    if len(pictures) != 50:
+        problems.append(f"{len(pictures)} pictures, wanted 50")
     return problems
 
 

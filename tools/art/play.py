@@ -272,8 +272,8 @@ def ball():
 # red, and a dark red outline. The outline is what keeps the bolt readable
 # in front of the bright gold and steel bricks; on the black field the
 # bright core carries it.
-SHOT_RINGS = [(0.0, (255, 255, 246)), (0.34, (255, 252, 200)), (0.52, (255, 226, 48)),
-              (0.7, (255, 96, 24)), (0.84, (226, 20, 40)), (0.9, (96, 6, 16)),
+SHOT_RINGS = [(0.0, (255, 255, 246)), (0.4, (255, 252, 200)), (0.62, (255, 226, 48)),
+              (0.75, (255, 110, 24)), (0.84, (220, 20, 36)), (0.9, (96, 6, 16)),
               (1.0, (70, 4, 12))]
 
 
