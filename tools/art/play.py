@@ -268,13 +268,12 @@ def ball():
     return on_field(img, cov)
 
 
-# The shot's colours from its core to its rim: white hot, yellow, a hot
-# red, and a dark red outline. The outline is what keeps the bolt readable
-# in front of the bright gold and steel bricks; on the black field the
-# bright core carries it.
-SHOT_RINGS = [(0.0, (255, 255, 246)), (0.4, (255, 252, 200)), (0.62, (255, 226, 48)),
-              (0.75, (255, 110, 24)), (0.84, (220, 20, 36)), (0.9, (96, 6, 16)),
-              (1.0, (70, 4, 12))]
+# The shot's colours from its core to its rim: white hot, yellow, orange
+# and a hot red to the very edge. The red rim is what keeps the bolt
+# readable in front of the bright gold and steel bricks, and unlike a dark
+# outline it still shows on the black field, so the bolt looks its full size.
+SHOT_RINGS = [(0.0, (255, 255, 246)), (0.4, (255, 250, 200)), (0.64, (255, 224, 48)),
+              (0.78, (255, 120, 24)), (0.89, (230, 32, 30)), (1.0, (90, 6, 18))]
 
 
 def _ring_colour(e):
@@ -289,7 +288,7 @@ def shot():
     the way it flies, white hot in the core."""
     ss = 8
     cx, cy = 5.0, 6.0
-    half_width, up, down = 4.75, 6.1, 3.85
+    half_width, up, down = 5.2, 6.1, 4.0
     img = Image.new("RGB", (10, 10), BLACK)
     cov = Image.new("L", (10, 10), 0)
     for py in range(10):
