@@ -54,32 +54,20 @@ Menu::Menu()
       difficultyLabelRect(),
       speedLabelRect(),
       displayLabelRect(),
-      newGameButton(nullptr),
-      demoButton(nullptr),
-      optionsButton(nullptr),
-      quitButton(nullptr),
-      lives1Button(nullptr),
-      lives3Button(nullptr),
-      lives5Button(nullptr),
-      slowButton(nullptr),
-      normalButton(nullptr),
-      fastButton(nullptr),
-      fullScreenButton(nullptr),
-      windowedButton(nullptr),
-      backButton(nullptr),
+      buttons(),
       lives(0),
       speedFactor(0.0),
-      displayMode(0),
+      displayMode(DisplayMode::FullScreen),
       pacer() {
   lives = 3;
   speedFactor = FACTOR_NORMAL;
-  displayMode = 0;  // the program starts in full screen
+  displayMode = DisplayMode::FullScreen;  // the program starts in full screen
   picBackground = loadJpeg("./images/FondMenu.jpg");
   if (picBackground == nullptr) std::cout << "Pbm dans le chargement d'image fond" << std::endl;
   loadLabelPictures();
   placePictures();
-  createMainButtons();
-  createOptionButtons();
+  createButtons();
+  markChoices();
 }
 
 Menu::~Menu() {
@@ -88,11 +76,7 @@ Menu::~Menu() {
   SDL_FreeSurface(picDifficultyLabel);
   SDL_FreeSurface(picSpeedLabel);
   SDL_FreeSurface(picDisplayLabel);
-  for (SubMenu* button : {newGameButton, demoButton, optionsButton, quitButton, lives1Button,
-                          lives3Button, lives5Button, slowButton, normalButton, fastButton,
-                          fullScreenButton, windowedButton, backButton}) {
-    delete button;
-  }
+  for (std::unique_ptr<SubMenu>& button : buttons) button.reset();
 }
 
 void Menu::loadLabelPictures() {
@@ -109,39 +93,54 @@ void Menu::placePictures() {
   displayLabelRect = placeOf(picDisplayLabel, 100, 400);
 }
 
-void Menu::createMainButtons() {
-  newGameButton = new SubMenu("./images/NouveauJeu.bmp", "./images/NouveauJeuSur.bmp");
-  demoButton = new SubMenu("./images/Demo.bmp", "./images/DemoSur.bmp");
-  optionsButton = new SubMenu("./images/Options.bmp", "./images/OptionsSur.bmp");
-  quitButton = new SubMenu("./images/Quitter.bmp", "./images/QuitterSur.bmp");
-  newGameButton->setPosition(250, 270);
-  demoButton->setPosition(250, 340);
-  optionsButton->setPosition(250, 410);
-  quitButton->setPosition(250, 480);
+void Menu::createButtons() {
+  for (const ButtonRow& row : buttonRows()) {
+    auto button = std::make_unique<SubMenu>(row.normalPicture, row.highlightedPicture);
+    button->setPosition(row.x, row.y);
+    buttons[std::size_t(row.id)] = std::move(button);
+  }
 }
 
-void Menu::createOptionButtons() {
-  lives1Button = new SubMenu("./images/Vie1.bmp", "./images/Vie1Clique.bmp");
-  lives3Button = new SubMenu("./images/Vie3.bmp", "./images/Vie3Clique.bmp");
-  lives5Button = new SubMenu("./images/Vie5.bmp", "./images/Vie5Clique.bmp");
-  slowButton = new SubMenu("./images/Lent.bmp", "./images/LentClique.bmp");
-  normalButton = new SubMenu("./images/Normal.bmp", "./images/NormalClique.bmp");
-  fastButton = new SubMenu("./images/Rapide.bmp", "./images/RapideClique.bmp");
-  fullScreenButton = new SubMenu("./images/PleinEcran.bmp", "./images/PleinEcranSur.bmp");
-  windowedButton = new SubMenu("./images/Fenetre.bmp", "./images/FenetreSur.bmp");
-  backButton = new SubMenu("./images/Retour.bmp", "./images/RetourSur.bmp");
-  lives1Button->setPosition(200, 150);
-  lives3Button->setPosition(350, 150);
-  lives5Button->setPosition(500, 150);
-  slowButton->setPosition(180, 300);
-  normalButton->setPosition(330, 300);
-  fastButton->setPosition(480, 300);
-  fullScreenButton->setPosition(210, 450);
-  windowedButton->setPosition(410, 450);
-  backButton->setPosition(250, 550);
-  lives3Button->setHighlighted();
-  normalButton->setHighlighted();
-  fullScreenButton->setHighlighted();
+void Menu::markChoices() {
+  for (const ButtonRow& row : buttonRows()) {
+    if (followsPointer(row)) continue;
+    if (isChosen(row)) {
+      buttonOf(row).setHighlighted();
+    } else {
+      buttonOf(row).setNormal();
+    }
+  }
+}
+
+bool Menu::isChosen(const ButtonRow& row) const {
+  if (const auto* choice = std::get_if<LivesChoice>(&row.effect)) return choice->lives == lives;
+  // Exact: the setting is only ever copied from a row.
+  if (const auto* choice = std::get_if<SpeedChoice>(&row.effect)) {
+    return choice->factor == speedFactor;
+  }
+  if (const auto* mode = std::get_if<DisplayMode>(&row.effect)) return *mode == displayMode;
+  return false;
+}
+
+void Menu::drawButtons(SDL_Surface* screen, MenuScreen shown) const {
+  for (const ButtonRow& row : buttonRows()) {
+    if (row.screen == shown) getButton(row.id).draw(screen);
+  }
+}
+
+void Menu::trackPointer(SDL_Surface* screen, MenuScreen shown, const SDL_MouseMotionEvent& motion) {
+  for (const ButtonRow& row : buttonRows()) {
+    if (row.screen == shown && followsPointer(row)) {
+      buttonOf(row).trackMouse(screen, motion.x, motion.y);
+    }
+  }
+}
+
+const ButtonRow* Menu::buttonUnder(MenuScreen shown, const SDL_MouseButtonEvent& press) const {
+  for (const ButtonRow& row : buttonRows()) {
+    if (row.screen == shown && getButton(row.id).isClicked(press)) return &row;
+  }
+  return nullptr;
 }
 
 void Menu::fitPicturesTo(const SDL_Surface* screen) {
@@ -149,11 +148,7 @@ void Menu::fitPicturesTo(const SDL_Surface* screen) {
        {&picBackground, &picTitle, &picDifficultyLabel, &picSpeedLabel, &picDisplayLabel}) {
     *picture = inFormatOf(*picture, screen);
   }
-  for (SubMenu* button : {newGameButton, demoButton, optionsButton, quitButton, lives1Button,
-                          lives3Button, lives5Button, slowButton, normalButton, fastButton,
-                          fullScreenButton, windowedButton, backButton}) {
-    button->fitTo(screen);
-  }
+  for (std::unique_ptr<SubMenu>& button : buttons) button->fitTo(screen);
 }
 
 // ---- Main menu ----
@@ -177,20 +172,13 @@ void Menu::runMainMenu(SDL_Surface* screen) {
 void Menu::drawMainMenu(SDL_Surface* screen) const {
   blitBackground(picBackground, screen);
   blitAt(picTitle, titleRect, screen, "Problème de dans l'affichage image titre");
-  newGameButton->draw(screen);
-  demoButton->draw(screen);
-  optionsButton->draw(screen);
-  quitButton->draw(screen);
+  drawButtons(screen, MenuScreen::Main);
 }
 
 void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, int& quit) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: handleMainPress(screen, event.button, quit); break;
-    case SDL_MOUSEMOTION:
-      for (SubMenu* button : {newGameButton, demoButton, optionsButton, quitButton}) {
-        button->trackMouse(screen, event.motion.x, event.motion.y);
-      }
-      break;
+    case SDL_MOUSEMOTION: trackPointer(screen, MenuScreen::Main, event.motion); break;
     case SDL_QUIT: quit = 1; break;
     default:  // keys included: the main menu answers only the mouse
       break;
@@ -198,16 +186,21 @@ void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, int& qui
 }
 
 void Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, int& quit) {
-  if (newGameButton->isClicked(press)) {
-    playGame(screen, 0, quit);
-  } else if (demoButton->isClicked(press)) {
-    playGame(screen, 1, quit);
-  } else if (optionsButton->isClicked(press)) {
-    quit = runOptions(screen);
-    SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
-  } else if (quitButton->isClicked(press)) {
-    quit = 1;
-    SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+  const ButtonRow* pressed = buttonUnder(MenuScreen::Main, press);
+  const Command* command = pressed == nullptr ? nullptr : std::get_if<Command>(&pressed->effect);
+  if (command == nullptr) return;
+  switch (*command) {
+    case Command::NewGame: playGame(screen, 0, quit); break;
+    case Command::Demo: playGame(screen, 1, quit); break;
+    case Command::OpenOptions:
+      quit = runOptions(screen);
+      SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+      break;
+    case Command::Quit:
+      quit = 1;
+      SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+      break;
+    case Command::Back: break;
   }
 }
 
@@ -241,17 +234,14 @@ void Menu::drawOptions(SDL_Surface* screen) const {
   blitAt(picDifficultyLabel, difficultyLabelRect, screen, "Problème de dans l'affichage image t1");
   blitAt(picSpeedLabel, speedLabelRect, screen, "Problème de dans l'affichage image t2 ");
   blitAt(picDisplayLabel, displayLabelRect, screen, "Problème de dans l'affichage_image t3");
-  for (const SubMenu* button : {lives1Button, lives3Button, lives5Button, slowButton, normalButton,
-                                fastButton, fullScreenButton, windowedButton, backButton}) {
-    button->draw(screen);
-  }
+  drawButtons(screen, MenuScreen::Options);
 }
 
 int Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
       // The other buttons' highlights mark the chosen values, not the pointer.
-      backButton->trackMouse(screen, event.motion.x, event.motion.y);
+      trackPointer(screen, MenuScreen::Options, event.motion);
       return -1;
     case SDL_KEYDOWN: return event.key.keysym.sym == SDLK_ESCAPE ? 0 : -1;
     case SDL_QUIT: return 1;
@@ -261,54 +251,28 @@ int Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
 }
 
 int Menu::handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press) {
-  if (lives1Button->isClicked(press)) {
-    chooseLives(lives1Button, 1);
-  } else if (lives3Button->isClicked(press)) {
-    chooseLives(lives3Button, 3);
-  } else if (lives5Button->isClicked(press)) {
-    chooseLives(lives5Button, 5);
-  } else if (slowButton->isClicked(press)) {
-    chooseSpeed(slowButton, FACTOR_SLOW);
-  } else if (normalButton->isClicked(press)) {
-    chooseSpeed(normalButton, FACTOR_NORMAL);
-  } else if (fastButton->isClicked(press)) {
-    chooseSpeed(fastButton, FACTOR_FAST);
-  } else if (fullScreenButton->isClicked(press)) {
-    chooseDisplay(screen, 0);
-  } else if (windowedButton->isClicked(press)) {
-    chooseDisplay(screen, 1);
-  } else if (backButton->isClicked(press)) {
-    return 0;
-  }
+  const ButtonRow* pressed = buttonUnder(MenuScreen::Options, press);
+  if (pressed == nullptr) return -1;
+  const Command* command = std::get_if<Command>(&pressed->effect);
+  if (command != nullptr && *command == Command::Back) return 0;
+  choose(screen, pressed->effect);
   return -1;
 }
 
-void Menu::chooseLives(SubMenu* chosen, int value) {
-  for (SubMenu* button : {lives1Button, lives3Button, lives5Button}) {
-    if (button != chosen) button->setNormal();
-  }
-  chosen->setHighlighted();
-  lives = value;
-}
-
-void Menu::chooseSpeed(SubMenu* chosen, double value) {
-  for (SubMenu* button : {slowButton, normalButton, fastButton}) {
-    if (button != chosen) button->setNormal();
-  }
-  chosen->setHighlighted();
-  speedFactor = value;
+// Pressing the choice already made sets the same value and marks again.
+void Menu::choose(SDL_Surface* screen, const ButtonEffect& choice) {
+  if (const auto* chosen = std::get_if<LivesChoice>(&choice)) lives = chosen->lives;
+  if (const auto* chosen = std::get_if<SpeedChoice>(&choice)) speedFactor = chosen->factor;
+  if (const auto* mode = std::get_if<DisplayMode>(&choice)) chooseDisplay(screen, *mode);
+  markChoices();
 }
 
 // The switch is a toggle, so it is made only when the chosen mode differs
 // from the one the display is in; whether the platform managed it is not
 // known, and the setting follows the choice regardless.
-void Menu::chooseDisplay(SDL_Surface* screen, int mode) {
+void Menu::chooseDisplay(SDL_Surface* screen, DisplayMode mode) {
   if (displayMode == mode) return;
   displayMode = mode;
-  SubMenu* chosen = mode == 0 ? fullScreenButton : windowedButton;
-  SubMenu* other = mode == 0 ? windowedButton : fullScreenButton;
-  other->setNormal();
-  chosen->setHighlighted();
   SDL_WM_ToggleFullScreen(screen);
   forgetPresented();
 }

@@ -24,7 +24,7 @@ TEST_F(MainMenuTest, StartsWithTheDefaultsMarkedAndTheButtonsInPlace) {
   buildMenu();
   EXPECT_EQ(menu->getLives(), 3);
   EXPECT_EQ(menu->getSpeedFactor(), 1.0);
-  EXPECT_EQ(menu->getDisplayMode(), 0);
+  EXPECT_EQ(menu->getDisplayMode(), DisplayMode::FullScreen);
   for (int index = 0; index < ButtonCount; ++index) {
     SCOPED_TRACE(buttonPlace(index).normal);
     EXPECT_EQ(button(index).getX(), buttonPlace(index).x);
@@ -134,7 +134,7 @@ TEST_F(MainMenuTest, PressQueuedBehindBackIsTakenAtTheMainMenuPlaces) {
   pushButton(450, 485);
   run();
   EXPECT_EQ(script->turns(), 1) << "the main menu's quit button took the press";
-  EXPECT_EQ(menu->getDisplayMode(), 0);
+  EXPECT_EQ(menu->getDisplayMode(), DisplayMode::FullScreen);
   EXPECT_FALSE(fullScreen());
 }
 
@@ -165,7 +165,7 @@ TEST_F(MainMenuTest, ChoicesAreKeptAcrossVisits) {
                // End of the main menu's first turn.
                EXPECT_EQ(menu->getLives(), 5);
                EXPECT_EQ(menu->getSpeedFactor(), 1.5);
-               EXPECT_EQ(menu->getDisplayMode(), 1);
+               EXPECT_EQ(menu->getDisplayMode(), DisplayMode::Windowed);
                pressOn(Options);
              },
              [this] {
@@ -185,7 +185,7 @@ TEST_F(MainMenuTest, ChoicesAreKeptAcrossVisits) {
   EXPECT_EQ(script->turns(), 4);
   EXPECT_EQ(menu->getLives(), 5);
   EXPECT_EQ(menu->getSpeedFactor(), 1.5);
-  EXPECT_EQ(menu->getDisplayMode(), 1);
+  EXPECT_EQ(menu->getDisplayMode(), DisplayMode::Windowed);
   EXPECT_TRUE(fullScreen()) << "toggled once from the windowed test display";
 }
 

@@ -95,11 +95,12 @@ TEST_F(OptionsTest, DisplayIsToggledOnlyOnAChangeOfMode) {
   // The test display starts windowed, so the flag is the count of switches.
   struct Step {
     int pressed;
-    int mode;
+    DisplayMode mode;
     bool switchedOnce;
   } steps[] = {
-      {FullScreen, 0, false}, {Windowed, 1, true},    {Windowed, 1, true},
-      {FullScreen, 0, false}, {FullScreen, 0, false},
+      {FullScreen, DisplayMode::FullScreen, false}, {Windowed, DisplayMode::Windowed, true},
+      {Windowed, DisplayMode::Windowed, true},      {FullScreen, DisplayMode::FullScreen, false},
+      {FullScreen, DisplayMode::FullScreen, false},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(buttonPlace(step.pressed).normal);
@@ -108,8 +109,8 @@ TEST_F(OptionsTest, DisplayIsToggledOnlyOnAChangeOfMode) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(menu->getDisplayMode(), step.mode);
     EXPECT_EQ(fullScreen(), step.switchedOnce);
-    EXPECT_EQ(button(FullScreen).getState(), step.mode == 0 ? 2 : 1);
-    EXPECT_EQ(button(Windowed).getState(), step.mode == 1 ? 2 : 1);
+    EXPECT_EQ(button(FullScreen).getState(), step.mode == DisplayMode::FullScreen ? 2 : 1);
+    EXPECT_EQ(button(Windowed).getState(), step.mode == DisplayMode::Windowed ? 2 : 1);
   }
 }
 
