@@ -55,6 +55,7 @@ Menu::Menu()
       speedLabelRect(),
       displayLabelRect(),
       buttons(),
+      hoverChanges(),
       lives(0),
       speedFactor(0.0),
       displayMode(DisplayMode::FullScreen),
@@ -128,11 +129,17 @@ void Menu::drawButtons(SDL_Surface* screen, MenuScreen shown) const {
   }
 }
 
-void Menu::trackPointer(SDL_Surface* screen, MenuScreen shown, const SDL_MouseMotionEvent& motion) {
+void Menu::trackPointer(MenuScreen shown, const SDL_MouseMotionEvent& motion) {
   for (const ButtonRow& row : buttonRows()) {
     if (row.screen == shown && followsPointer(row)) {
-      buttonOf(row).trackMouse(screen, motion.x, motion.y);
+      hoverChanges[std::size_t(row.id)] = buttonOf(row).trackMouse(motion.x, motion.y);
     }
+  }
+}
+
+void Menu::drawHoverChanges(SDL_Surface* screen, MenuScreen shown) const {
+  for (const ButtonRow& row : buttonRows()) {
+    if (row.screen == shown && hoverChanges[std::size_t(row.id)]) getButton(row.id).draw(screen);
   }
 }
 
@@ -164,7 +171,10 @@ void Menu::runMainMenu(SDL_Surface* screen) {
     presentWhole(screen);
     drawMainMenu(screen);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handleMainEvent(screen, event, quit);
+    while (SDL_PollEvent(&event)) {
+      handleMainEvent(screen, event, quit);
+      drawHoverChanges(screen, MenuScreen::Main);
+    }
     pacer.endTurn();
   }
 }
@@ -176,9 +186,10 @@ void Menu::drawMainMenu(SDL_Surface* screen) const {
 }
 
 void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, int& quit) {
+  hoverChanges.reset();
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: handleMainPress(screen, event.button, quit); break;
-    case SDL_MOUSEMOTION: trackPointer(screen, MenuScreen::Main, event.motion); break;
+    case SDL_MOUSEMOTION: trackPointer(MenuScreen::Main, event.motion); break;
     case SDL_QUIT: quit = 1; break;
     default:  // keys included: the main menu answers only the mouse
       break;
@@ -223,6 +234,7 @@ int Menu::runOptions(SDL_Surface* screen) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       int result = handleOptionsEvent(screen, event);
+      drawHoverChanges(screen, MenuScreen::Options);
       if (result >= 0) return result;
     }
     pacer.endTurn();
@@ -238,10 +250,11 @@ void Menu::drawOptions(SDL_Surface* screen) const {
 }
 
 int Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
+  hoverChanges.reset();
   switch (event.type) {
     case SDL_MOUSEMOTION:
       // The other buttons' highlights mark the chosen values, not the pointer.
-      trackPointer(screen, MenuScreen::Options, event.motion);
+      trackPointer(MenuScreen::Options, event.motion);
       return -1;
     case SDL_KEYDOWN: return event.key.keysym.sym == SDLK_ESCAPE ? 0 : -1;
     case SDL_QUIT: return 1;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <bitset>
 #include <memory>
 
 #include "../app/pacer.h"
@@ -44,7 +45,14 @@ class Menu {
   void markChoices();
   bool isChosen(const ButtonRow& row) const;
   void drawButtons(SDL_Surface* screen, MenuScreen shown) const;
-  void trackPointer(SDL_Surface* screen, MenuScreen shown, const SDL_MouseMotionEvent& motion);
+  // The hover of the screen's buttons that follow the pointer; it notes in
+  // hoverChanges which of them changed.
+  void trackPointer(MenuScreen shown, const SDL_MouseMotionEvent& motion);
+  // Draws the buttons the last event's hover changed. The loops call it
+  // after every event, before the next is taken: a button lights up at once
+  // on the screen as it is, which a press queued behind the motion may
+  // then hand to a game or to the other screen.
+  void drawHoverChanges(SDL_Surface* screen, MenuScreen shown) const;
   // The first button of the screen, in table order, that a press fell on.
   const ButtonRow* buttonUnder(MenuScreen shown, const SDL_MouseButtonEvent& press) const;
 
@@ -70,6 +78,7 @@ class Menu {
   SDL_Rect speedLabelRect;
   SDL_Rect displayLabelRect;
   std::array<std::unique_ptr<SubMenu>, BUTTON_COUNT> buttons;  // in table order
+  std::bitset<BUTTON_COUNT> hoverChanges;                      // by the event being handled
   int lives;
   double speedFactor;
   DisplayMode displayMode;

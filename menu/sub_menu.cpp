@@ -51,16 +51,15 @@ bool SubMenu::isInside(int px, int py) const {
   return x < px && px < x + width && y < py && py < y + height;
 }
 
-void SubMenu::trackMouse(SDL_Surface* screen, int px, int py) {
-  if (isInside(px, py)) {
-    if (state == 1) {
-      setHighlighted();
-      draw(screen);
-    }
-  } else if (state == 2) {
+bool SubMenu::trackMouse(int px, int py) {
+  bool inside = isInside(px, py);
+  if (inside == (state == 2)) return false;
+  if (inside) {
+    setHighlighted();
+  } else {
     setNormal();
-    draw(screen);
   }
+  return true;
 }
 
 int SubMenu::isClicked(SDL_MouseButtonEvent event) const {

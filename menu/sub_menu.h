@@ -14,9 +14,10 @@ class SubMenu {
   void setPosition(int newX, int newY);
   // Blits the current picture, cut to the normal picture's size.
   void draw(SDL_Surface* screen) const;
-  // Highlights or clears the button as the pointer enters or leaves it,
-  // and redraws it only on such a change.
-  void trackMouse(SDL_Surface* screen, int px, int py);
+  // Highlights or clears the button as the pointer enters or leaves it.
+  // True on such a change, when the owner is to draw it again; it draws
+  // nothing itself.
+  bool trackMouse(int px, int py);
   int isClicked(SDL_MouseButtonEvent event) const;
   void setNormal();
   void setHighlighted();

@@ -1,6 +1,6 @@
-// The picture button: its strict hit area, the hover rule that draws only
-// on a change, its colour key and clipping, and pictures that are missing
-// or damaged.
+// The picture button: its strict hit area, the hover rule that reports a
+// change and draws nothing, its colour key and clipping, and pictures that
+// are missing or damaged.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,7 +54,7 @@ TEST_F(SubMenuTest, HitAreaLeavesOutTheFirstRowAndColumnAndTakesInTheLast) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     EXPECT_EQ(button.isClicked(pressAt(c.x, c.y)), c.inside);
-    button.trackMouse(display.screen(), c.x, c.y);
+    button.trackMouse(c.x, c.y);
     EXPECT_EQ(button.getState(), c.inside ? 2 : 1);
   }
 }
@@ -68,28 +68,27 @@ TEST_F(SubMenuTest, AnyButtonOfThePressCounts) {
   }
 }
 
-TEST_F(SubMenuTest, HoverDrawsOnlyWhenTheStateChanges) {
+TEST_F(SubMenuTest, HoverReportsOnlyChangesAndDrawsNothing) {
   SubMenu button(NORMAL_FILE, HIGHLIGHTED_FILE);
   button.setPosition(100, 100);
-  SDL_Surface* screen = display.screen();
-
-  button.trackMouse(screen, 10, 10);
-  button.trackMouse(screen, 20, 20);
-  EXPECT_EQ(at(130, 115), BLACK) << "motions outside a normal button draw nothing";
-
-  button.trackMouse(screen, 130, 115);
-  EXPECT_EQ(button.getState(), 2);
+  struct Step {
+    int x, y;
+    bool changed;
+    int state;
+  } steps[] = {
+      {10, 10, false, 1},   {20, 20, false, 1}, {130, 115, true, 2},
+      {140, 120, false, 2}, {10, 10, true, 1},  {101, 101, true, 2},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.x) + "," + std::to_string(step.y));
+    EXPECT_EQ(button.trackMouse(step.x, step.y), step.changed);
+    EXPECT_EQ(button.getState(), step.state);
+    EXPECT_EQ(at(130, 115), BLACK) << "the owner draws, at its own step";
+  }
+  button.draw(display.screen());
   EXPECT_EQ(at(101, 101), HIGHLIGHTED);
   EXPECT_EQ(at(159, 129), HIGHLIGHTED);
   EXPECT_EQ(at(160, 115), BLACK);
-
-  clearScreen();
-  button.trackMouse(screen, 140, 120);
-  EXPECT_EQ(at(130, 115), BLACK) << "a second motion inside draws nothing";
-
-  button.trackMouse(screen, 10, 10);
-  EXPECT_EQ(button.getState(), 1);
-  EXPECT_EQ(at(130, 115), NORMAL) << "leaving redraws the normal picture at once";
 }
 
 TEST_F(SubMenuTest, OwnerHighlightIsClearedByTheFirstMotionOutside) {
@@ -100,8 +99,9 @@ TEST_F(SubMenuTest, OwnerHighlightIsClearedByTheFirstMotionOutside) {
   button.draw(display.screen());
   EXPECT_EQ(at(130, 115), HIGHLIGHTED);
 
-  button.trackMouse(display.screen(), 500, 500);
+  EXPECT_TRUE(button.trackMouse(500, 500));
   EXPECT_EQ(button.getState(), 1);
+  button.draw(display.screen());
   EXPECT_EQ(at(130, 115), NORMAL);
 
   button.setHighlighted();
@@ -186,7 +186,7 @@ TEST_P(SubMenuDamageTest, MissingNormalPictureLeavesNoHitAreaAndFailsEachDraw) {
   EXPECT_EQ(button.getWidth(), 0);
   EXPECT_EQ(button.getHeight(), 0);
   EXPECT_EQ(button.isClicked(pressAt(101, 101)), 0);
-  button.trackMouse(display.screen(), 101, 101);
+  EXPECT_FALSE(button.trackMouse(101, 101));
   EXPECT_EQ(button.getState(), 1);
 
   testing::internal::CaptureStdout();
@@ -207,10 +207,11 @@ TEST_P(SubMenuDamageTest, MissingHighlightedPictureIsReportedOnceAndFailsWhenSho
 
   testing::internal::CaptureStdout();
   button.draw(display.screen());
-  button.trackMouse(display.screen(), 10, 10);
+  EXPECT_TRUE(button.trackMouse(10, 10));
+  button.draw(display.screen());
   EXPECT_EQ(lines(testing::internal::GetCapturedStdout()),
             (std::vector<std::string>{DRAW_MESSAGE}));
-  EXPECT_EQ(at(10, 10), NORMAL);
+  EXPECT_EQ(at(10, 10), NORMAL) << "the failed draw left the normal picture";
 }
 
 TEST_P(SubMenuDamageTest, BothPicturesMissingIsReportedOnce) {
