@@ -163,10 +163,10 @@ void Menu::fitPicturesTo(const SDL_Surface* screen) {
 void Menu::runMainMenu(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
-  int quit = 0;
+  bool quit = false;
   // The flag is looked at only here, once the queue is empty: with several
   // presses queued in one turn, the last action that assigns it decides.
-  while (quit == 0) {
+  while (!quit) {
     // Shows what the previous turn drew.
     presentWhole(screen);
     drawMainMenu(screen);
@@ -185,40 +185,40 @@ void Menu::drawMainMenu(SDL_Surface* screen) const {
   drawButtons(screen, MenuScreen::Main);
 }
 
-void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, int& quit) {
+void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, bool& quit) {
   hoverChanges.reset();
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: handleMainPress(screen, event.button, quit); break;
     case SDL_MOUSEMOTION: trackPointer(MenuScreen::Main, event.motion); break;
-    case SDL_QUIT: quit = 1; break;
+    case SDL_QUIT: quit = true; break;
     default:  // keys included: the main menu answers only the mouse
       break;
   }
 }
 
-void Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, int& quit) {
+void Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, bool& quit) {
   const ButtonRow* pressed = buttonUnder(MenuScreen::Main, press);
   const Command* command = pressed == nullptr ? nullptr : std::get_if<Command>(&pressed->effect);
   if (command == nullptr) return;
   switch (*command) {
-    case Command::NewGame: playGame(screen, 0, quit); break;
-    case Command::Demo: playGame(screen, 1, quit); break;
+    case Command::NewGame: playGame(screen, false, quit); break;
+    case Command::Demo: playGame(screen, true, quit); break;
     case Command::OpenOptions:
-      quit = runOptions(screen);
+      quit = runOptions(screen) != 0;
       SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
       break;
     case Command::Quit:
-      quit = 1;
+      quit = true;
       SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
       break;
     case Command::Back: break;
   }
 }
 
-void Menu::playGame(SDL_Surface* screen, int demo, int& quit) {
+void Menu::playGame(SDL_Surface* screen, bool demo, bool& quit) {
   Game game(screen, lives, speedFactor);
   game.setPacer(pacer);
-  quit = game.run(demo);
+  quit = game.run(demo) != 0;
   SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
 }
 

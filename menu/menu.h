@@ -57,9 +57,10 @@ class Menu {
   const ButtonRow* buttonUnder(MenuScreen shown, const SDL_MouseButtonEvent& press) const;
 
   void drawMainMenu(SDL_Surface* screen) const;
-  void handleMainEvent(SDL_Surface* screen, const SDL_Event& event, int& quit);
-  void handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, int& quit);
-  void playGame(SDL_Surface* screen, int demo, int& quit);
+  void handleMainEvent(SDL_Surface* screen, const SDL_Event& event, bool& quit);
+  void handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, bool& quit);
+  // The game is played by the computer in the demonstration.
+  void playGame(SDL_Surface* screen, bool demo, bool& quit);
 
   void drawOptions(SDL_Surface* screen) const;
   // -1 to stay on the options screen, else the screen's result.

@@ -9,7 +9,7 @@ SubMenu::SubMenu(const char* normalFile, const char* highlightedFile)
       y(0),
       height(0),
       width(0),
-      state(1),
+      state(ButtonState::Normal),
       picNormal(readBmp(normalFile)),
       picHighlighted(readBmp(highlightedFile)),
       picCurrent(nullptr) {
@@ -53,7 +53,7 @@ bool SubMenu::isInside(int px, int py) const {
 
 bool SubMenu::trackMouse(int px, int py) {
   bool inside = isInside(px, py);
-  if (inside == (state == 2)) return false;
+  if (inside == (state == ButtonState::Highlighted)) return false;
   if (inside) {
     setHighlighted();
   } else {
@@ -62,22 +62,20 @@ bool SubMenu::trackMouse(int px, int py) {
   return true;
 }
 
-int SubMenu::isClicked(SDL_MouseButtonEvent event) const {
-  return isInside(event.x, event.y) ? 1 : 0;
-}
+bool SubMenu::isClicked(SDL_MouseButtonEvent event) const { return isInside(event.x, event.y); }
 
 void SubMenu::setNormal() {
-  state = 1;
+  state = ButtonState::Normal;
   picCurrent = picNormal;
 }
 
 void SubMenu::setHighlighted() {
-  state = 2;
+  state = ButtonState::Highlighted;
   picCurrent = picHighlighted;
 }
 
 void SubMenu::fitTo(const SDL_Surface* screen) {
-  bool highlighted = state == 2;
+  bool highlighted = state == ButtonState::Highlighted;
   picNormal = inFormatOf(picNormal, screen);
   picHighlighted = inFormatOf(picHighlighted, screen);
   picCurrent = highlighted ? picHighlighted : picNormal;

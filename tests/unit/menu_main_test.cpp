@@ -31,7 +31,7 @@ TEST_F(MainMenuTest, StartsWithTheDefaultsMarkedAndTheButtonsInPlace) {
     EXPECT_EQ(button(index).getY(), buttonPlace(index).y);
     EXPECT_EQ(button(index).getWidth(), buttonPlace(index).width);
     bool chosen = index == Lives3 || index == NormalSpeed || index == FullScreen;
-    EXPECT_EQ(button(index).getState(), chosen ? 2 : 1);
+    EXPECT_EQ(button(index).getState(), chosen ? ButtonState::Highlighted : ButtonState::Normal);
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(MainMenuTest, QuitActsOnlyInsideItsStrictEdges) {
 
 TEST_F(MainMenuTest, HoverHighlightsTheButtonUnderThePointerOnly) {
   buildMenu({[this] {
-               EXPECT_EQ(button(Demo).getState(), 2);
+               EXPECT_EQ(button(Demo).getState(), ButtonState::Highlighted);
                EXPECT_EQ(middleOf(Demo), HIGHLIGHTED);
                EXPECT_EQ(middleOf(NewGame), NORMAL);
                pushMotion(10, 10);
@@ -111,7 +111,7 @@ TEST_F(MainMenuTest, HoverHighlightsTheButtonUnderThePointerOnly) {
              [this] { EXPECT_EQ(middleOf(Demo), NORMAL); }});
   moveOnto(Demo);
   run();
-  EXPECT_EQ(button(Demo).getState(), 1);
+  EXPECT_EQ(button(Demo).getState(), ButtonState::Normal);
 }
 
 TEST_F(MainMenuTest, LastAssignmentOfTheTurnDecides) {
@@ -140,14 +140,15 @@ TEST_F(MainMenuTest, PressQueuedBehindBackIsTakenAtTheMainMenuPlaces) {
 
 TEST_F(MainMenuTest, ClickedButtonIsNormalAgainAndThePointerAtRest) {
   buildMenu({[this] {
-    EXPECT_EQ(button(Options).getState(), 2);
+    EXPECT_EQ(button(Options).getState(), ButtonState::Highlighted);
     pressOn(Options);
     pushKey(SDLK_ESCAPE);
   }});
   moveOnto(Options);
   run();
   EXPECT_EQ(script->turns(), 3);
-  EXPECT_EQ(button(Options).getState(), 1) << "the pointer's move took it off the button";
+  EXPECT_EQ(button(Options).getState(), ButtonState::Normal)
+      << "the pointer's move took it off the button";
   expectPointerAtRest();
 }
 
