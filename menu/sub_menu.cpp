@@ -53,6 +53,7 @@ bool SubMenu::isInside(int px, int py) const {
 
 bool SubMenu::trackMouse(int px, int py) {
   bool inside = isInside(px, py);
+  // A motion that stays on the same side of the edge changes nothing.
   if (inside == (state == ButtonState::Highlighted)) return false;
   if (inside) {
     setHighlighted();
