@@ -54,32 +54,21 @@ Menu::Menu()
       difficultyLabelRect(),
       speedLabelRect(),
       displayLabelRect(),
-      newGameButton(nullptr),
-      demoButton(nullptr),
-      optionsButton(nullptr),
-      quitButton(nullptr),
-      lives1Button(nullptr),
-      lives3Button(nullptr),
-      lives5Button(nullptr),
-      slowButton(nullptr),
-      normalButton(nullptr),
-      fastButton(nullptr),
-      fullScreenButton(nullptr),
-      windowedButton(nullptr),
-      backButton(nullptr),
+      buttons(),
+      hoverChanges(),
       lives(0),
       speedFactor(0.0),
-      displayMode(0),
+      displayMode(DisplayMode::FullScreen),
       pacer() {
   lives = 3;
   speedFactor = FACTOR_NORMAL;
-  displayMode = 0;  // the program starts in full screen
+  displayMode = DisplayMode::FullScreen;  // the program starts in full screen
   picBackground = loadJpeg("./images/FondMenu.jpg");
   if (picBackground == nullptr) std::cout << "Pbm dans le chargement d'image fond" << std::endl;
   loadLabelPictures();
   placePictures();
-  createMainButtons();
-  createOptionButtons();
+  createButtons();
+  markChoices();
 }
 
 Menu::~Menu() {
@@ -88,11 +77,8 @@ Menu::~Menu() {
   SDL_FreeSurface(picDifficultyLabel);
   SDL_FreeSurface(picSpeedLabel);
   SDL_FreeSurface(picDisplayLabel);
-  for (SubMenu* button : {newGameButton, demoButton, optionsButton, quitButton, lives1Button,
-                          lives3Button, lives5Button, slowButton, normalButton, fastButton,
-                          fullScreenButton, windowedButton, backButton}) {
-    delete button;
-  }
+  // In table order, the main menu's first, after the pictures.
+  for (std::unique_ptr<SubMenu>& button : buttons) button.reset();
 }
 
 void Menu::loadLabelPictures() {
@@ -109,51 +95,12 @@ void Menu::placePictures() {
   displayLabelRect = placeOf(picDisplayLabel, 100, 400);
 }
 
-void Menu::createMainButtons() {
-  newGameButton = new SubMenu("./images/NouveauJeu.bmp", "./images/NouveauJeuSur.bmp");
-  demoButton = new SubMenu("./images/Demo.bmp", "./images/DemoSur.bmp");
-  optionsButton = new SubMenu("./images/Options.bmp", "./images/OptionsSur.bmp");
-  quitButton = new SubMenu("./images/Quitter.bmp", "./images/QuitterSur.bmp");
-  newGameButton->setPosition(250, 270);
-  demoButton->setPosition(250, 340);
-  optionsButton->setPosition(250, 410);
-  quitButton->setPosition(250, 480);
-}
-
-void Menu::createOptionButtons() {
-  lives1Button = new SubMenu("./images/Vie1.bmp", "./images/Vie1Clique.bmp");
-  lives3Button = new SubMenu("./images/Vie3.bmp", "./images/Vie3Clique.bmp");
-  lives5Button = new SubMenu("./images/Vie5.bmp", "./images/Vie5Clique.bmp");
-  slowButton = new SubMenu("./images/Lent.bmp", "./images/LentClique.bmp");
-  normalButton = new SubMenu("./images/Normal.bmp", "./images/NormalClique.bmp");
-  fastButton = new SubMenu("./images/Rapide.bmp", "./images/RapideClique.bmp");
-  fullScreenButton = new SubMenu("./images/PleinEcran.bmp", "./images/PleinEcranSur.bmp");
-  windowedButton = new SubMenu("./images/Fenetre.bmp", "./images/FenetreSur.bmp");
-  backButton = new SubMenu("./images/Retour.bmp", "./images/RetourSur.bmp");
-  lives1Button->setPosition(200, 150);
-  lives3Button->setPosition(350, 150);
-  lives5Button->setPosition(500, 150);
-  slowButton->setPosition(180, 300);
-  normalButton->setPosition(330, 300);
-  fastButton->setPosition(480, 300);
-  fullScreenButton->setPosition(210, 450);
-  windowedButton->setPosition(410, 450);
-  backButton->setPosition(250, 550);
-  lives3Button->setHighlighted();
-  normalButton->setHighlighted();
-  fullScreenButton->setHighlighted();
-}
-
 void Menu::fitPicturesTo(const SDL_Surface* screen) {
   for (SDL_Surface** picture :
        {&picBackground, &picTitle, &picDifficultyLabel, &picSpeedLabel, &picDisplayLabel}) {
     *picture = inFormatOf(*picture, screen);
   }
-  for (SubMenu* button : {newGameButton, demoButton, optionsButton, quitButton, lives1Button,
-                          lives3Button, lives5Button, slowButton, normalButton, fastButton,
-                          fullScreenButton, windowedButton, backButton}) {
-    button->fitTo(screen);
-  }
+  for (std::unique_ptr<SubMenu>& button : buttons) button->fitTo(screen);
 }
 
 // ---- Main menu ----
@@ -161,15 +108,18 @@ void Menu::fitPicturesTo(const SDL_Surface* screen) {
 void Menu::runMainMenu(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
-  int quit = 0;
+  bool quit = false;
   // The flag is looked at only here, once the queue is empty: with several
   // presses queued in one turn, the last action that assigns it decides.
-  while (quit == 0) {
+  while (!quit) {
     // Shows what the previous turn drew.
     presentWhole(screen);
     drawMainMenu(screen);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handleMainEvent(screen, event, quit);
+    while (SDL_PollEvent(&event)) {
+      handleMainEvent(screen, event, quit);
+      drawHoverChanges(screen, MenuScreen::Main);
+    }
     pacer.endTurn();
   }
 }
@@ -177,44 +127,43 @@ void Menu::runMainMenu(SDL_Surface* screen) {
 void Menu::drawMainMenu(SDL_Surface* screen) const {
   blitBackground(picBackground, screen);
   blitAt(picTitle, titleRect, screen, "Problème de dans l'affichage image titre");
-  newGameButton->draw(screen);
-  demoButton->draw(screen);
-  optionsButton->draw(screen);
-  quitButton->draw(screen);
+  drawButtons(screen, MenuScreen::Main);
 }
 
-void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, int& quit) {
+void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, bool& quit) {
+  hoverChanges.reset();
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: handleMainPress(screen, event.button, quit); break;
-    case SDL_MOUSEMOTION:
-      for (SubMenu* button : {newGameButton, demoButton, optionsButton, quitButton}) {
-        button->trackMouse(screen, event.motion.x, event.motion.y);
-      }
-      break;
-    case SDL_QUIT: quit = 1; break;
+    case SDL_MOUSEMOTION: trackPointer(MenuScreen::Main, event.motion); break;
+    case SDL_QUIT: quit = true; break;
     default:  // keys included: the main menu answers only the mouse
       break;
   }
 }
 
-void Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, int& quit) {
-  if (newGameButton->isClicked(press)) {
-    playGame(screen, 0, quit);
-  } else if (demoButton->isClicked(press)) {
-    playGame(screen, 1, quit);
-  } else if (optionsButton->isClicked(press)) {
-    quit = runOptions(screen);
-    SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
-  } else if (quitButton->isClicked(press)) {
-    quit = 1;
-    SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+void Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, bool& quit) {
+  const ButtonRow* pressed = buttonUnder(MenuScreen::Main, press);
+  const Command* command = pressed == nullptr ? nullptr : std::get_if<Command>(&pressed->effect);
+  if (command == nullptr) return;
+  switch (*command) {
+    case Command::NewGame: playGame(screen, false, quit); break;
+    case Command::Demo: playGame(screen, true, quit); break;
+    case Command::OpenOptions:
+      quit = runOptions(screen) != 0;
+      SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+      break;
+    case Command::Quit:
+      quit = true;
+      SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+      break;
+    case Command::Back: break;
   }
 }
 
-void Menu::playGame(SDL_Surface* screen, int demo, int& quit) {
+void Menu::playGame(SDL_Surface* screen, bool demo, bool& quit) {
   Game game(screen, lives, speedFactor);
   game.setPacer(pacer);
-  quit = game.run(demo);
+  quit = game.run(demo) != 0;
   SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
 }
 
@@ -230,6 +179,7 @@ int Menu::runOptions(SDL_Surface* screen) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       int result = handleOptionsEvent(screen, event);
+      drawHoverChanges(screen, MenuScreen::Options);
       if (result >= 0) return result;
     }
     pacer.endTurn();
@@ -241,17 +191,15 @@ void Menu::drawOptions(SDL_Surface* screen) const {
   blitAt(picDifficultyLabel, difficultyLabelRect, screen, "Problème de dans l'affichage image t1");
   blitAt(picSpeedLabel, speedLabelRect, screen, "Problème de dans l'affichage image t2 ");
   blitAt(picDisplayLabel, displayLabelRect, screen, "Problème de dans l'affichage_image t3");
-  for (const SubMenu* button : {lives1Button, lives3Button, lives5Button, slowButton, normalButton,
-                                fastButton, fullScreenButton, windowedButton, backButton}) {
-    button->draw(screen);
-  }
+  drawButtons(screen, MenuScreen::Options);
 }
 
 int Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
+  hoverChanges.reset();
   switch (event.type) {
     case SDL_MOUSEMOTION:
       // The other buttons' highlights mark the chosen values, not the pointer.
-      backButton->trackMouse(screen, event.motion.x, event.motion.y);
+      trackPointer(MenuScreen::Options, event.motion);
       return -1;
     case SDL_KEYDOWN: return event.key.keysym.sym == SDLK_ESCAPE ? 0 : -1;
     case SDL_QUIT: return 1;
@@ -261,54 +209,28 @@ int Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
 }
 
 int Menu::handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press) {
-  if (lives1Button->isClicked(press)) {
-    chooseLives(lives1Button, 1);
-  } else if (lives3Button->isClicked(press)) {
-    chooseLives(lives3Button, 3);
-  } else if (lives5Button->isClicked(press)) {
-    chooseLives(lives5Button, 5);
-  } else if (slowButton->isClicked(press)) {
-    chooseSpeed(slowButton, FACTOR_SLOW);
-  } else if (normalButton->isClicked(press)) {
-    chooseSpeed(normalButton, FACTOR_NORMAL);
-  } else if (fastButton->isClicked(press)) {
-    chooseSpeed(fastButton, FACTOR_FAST);
-  } else if (fullScreenButton->isClicked(press)) {
-    chooseDisplay(screen, 0);
-  } else if (windowedButton->isClicked(press)) {
-    chooseDisplay(screen, 1);
-  } else if (backButton->isClicked(press)) {
-    return 0;
-  }
+  const ButtonRow* pressed = buttonUnder(MenuScreen::Options, press);
+  if (pressed == nullptr) return -1;
+  const Command* command = std::get_if<Command>(&pressed->effect);
+  if (command != nullptr && *command == Command::Back) return 0;
+  choose(screen, pressed->effect);
   return -1;
 }
 
-void Menu::chooseLives(SubMenu* chosen, int value) {
-  for (SubMenu* button : {lives1Button, lives3Button, lives5Button}) {
-    if (button != chosen) button->setNormal();
-  }
-  chosen->setHighlighted();
-  lives = value;
-}
-
-void Menu::chooseSpeed(SubMenu* chosen, double value) {
-  for (SubMenu* button : {slowButton, normalButton, fastButton}) {
-    if (button != chosen) button->setNormal();
-  }
-  chosen->setHighlighted();
-  speedFactor = value;
+// Pressing the choice already made sets the same value and marks again.
+void Menu::choose(SDL_Surface* screen, const ButtonEffect& choice) {
+  if (const auto* chosen = std::get_if<LivesChoice>(&choice)) lives = chosen->lives;
+  if (const auto* chosen = std::get_if<SpeedChoice>(&choice)) speedFactor = chosen->factor;
+  if (const auto* mode = std::get_if<DisplayMode>(&choice)) chooseDisplay(screen, *mode);
+  markChoices();
 }
 
 // The switch is a toggle, so it is made only when the chosen mode differs
 // from the one the display is in; whether the platform managed it is not
 // known, and the setting follows the choice regardless.
-void Menu::chooseDisplay(SDL_Surface* screen, int mode) {
+void Menu::chooseDisplay(SDL_Surface* screen, DisplayMode mode) {
   if (displayMode == mode) return;
   displayMode = mode;
-  SubMenu* chosen = mode == 0 ? fullScreenButton : windowedButton;
-  SubMenu* other = mode == 0 ? windowedButton : fullScreenButton;
-  other->setNormal();
-  chosen->setHighlighted();
   SDL_WM_ToggleFullScreen(screen);
   forgetPresented();
 }

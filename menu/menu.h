@@ -4,7 +4,12 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
+#include <bitset>
+#include <memory>
+
 #include "../app/pacer.h"
+#include "buttons.h"
 #include "sub_menu.h"
 
 class Menu {
@@ -24,20 +29,8 @@ class Menu {
 
   int getLives() const { return lives; }
   double getSpeedFactor() const { return speedFactor; }
-  int getDisplayMode() const { return displayMode; }
-  const SubMenu& getNewGameButton() const { return *newGameButton; }
-  const SubMenu& getDemoButton() const { return *demoButton; }
-  const SubMenu& getOptionsButton() const { return *optionsButton; }
-  const SubMenu& getQuitButton() const { return *quitButton; }
-  const SubMenu& getLives1Button() const { return *lives1Button; }
-  const SubMenu& getLives3Button() const { return *lives3Button; }
-  const SubMenu& getLives5Button() const { return *lives5Button; }
-  const SubMenu& getSlowButton() const { return *slowButton; }
-  const SubMenu& getNormalButton() const { return *normalButton; }
-  const SubMenu& getFastButton() const { return *fastButton; }
-  const SubMenu& getFullScreenButton() const { return *fullScreenButton; }
-  const SubMenu& getWindowedButton() const { return *windowedButton; }
-  const SubMenu& getBackButton() const { return *backButton; }
+  DisplayMode getDisplayMode() const { return displayMode; }
+  const SubMenu& getButton(ButtonId id) const { return *buttons[std::size_t(id)]; }
 
  private:
   void loadLabelPictures();
@@ -46,21 +39,35 @@ class Menu {
   // for less at every turn.
   void fitPicturesTo(const SDL_Surface* screen);
   void placePictures();
-  void createMainButtons();
-  void createOptionButtons();
+  SubMenu& buttonOf(const ButtonRow& row) { return *buttons[std::size_t(row.id)]; }
+  void createButtons();
+  // Highlights each choice whose value its setting holds, and no other.
+  void markChoices();
+  bool isChosen(const ButtonRow& row) const;
+  void drawButtons(SDL_Surface* screen, MenuScreen shown) const;
+  // The hover of the screen's buttons that follow the pointer; it notes in
+  // hoverChanges which of them changed.
+  void trackPointer(MenuScreen shown, const SDL_MouseMotionEvent& motion);
+  // Draws the buttons the last event's hover changed. The loops call it
+  // after every event, before the next is taken: a button lights up at once
+  // on the screen as it is, which a press queued behind the motion may
+  // then hand to a game or to the other screen.
+  void drawHoverChanges(SDL_Surface* screen, MenuScreen shown) const;
+  // The first button of the screen, in table order, that a press fell on.
+  const ButtonRow* buttonUnder(MenuScreen shown, const SDL_MouseButtonEvent& press) const;
 
   void drawMainMenu(SDL_Surface* screen) const;
-  void handleMainEvent(SDL_Surface* screen, const SDL_Event& event, int& quit);
-  void handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, int& quit);
-  void playGame(SDL_Surface* screen, int demo, int& quit);
+  void handleMainEvent(SDL_Surface* screen, const SDL_Event& event, bool& quit);
+  void handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, bool& quit);
+  // The game is played by the computer in the demonstration.
+  void playGame(SDL_Surface* screen, bool demo, bool& quit);
 
   void drawOptions(SDL_Surface* screen) const;
   // -1 to stay on the options screen, else the screen's result.
   int handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event);
   int handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press);
-  void chooseLives(SubMenu* chosen, int value);
-  void chooseSpeed(SubMenu* chosen, double value);
-  void chooseDisplay(SDL_Surface* screen, int mode);
+  void choose(SDL_Surface* screen, const ButtonEffect& choice);
+  void chooseDisplay(SDL_Surface* screen, DisplayMode mode);
 
   SDL_Surface* picBackground;
   SDL_Surface* picTitle;
@@ -71,21 +78,10 @@ class Menu {
   SDL_Rect difficultyLabelRect;
   SDL_Rect speedLabelRect;
   SDL_Rect displayLabelRect;
-  SubMenu* newGameButton;
-  SubMenu* demoButton;
-  SubMenu* optionsButton;
-  SubMenu* quitButton;
-  SubMenu* lives1Button;
-  SubMenu* lives3Button;
-  SubMenu* lives5Button;
-  SubMenu* slowButton;
-  SubMenu* normalButton;
-  SubMenu* fastButton;
-  SubMenu* fullScreenButton;
-  SubMenu* windowedButton;
-  SubMenu* backButton;
+  std::array<std::unique_ptr<SubMenu>, BUTTON_COUNT> buttons;  // in table order
+  std::bitset<BUTTON_COUNT> hoverChanges;                      // by the event being handled
   int lives;
   double speedFactor;
-  int displayMode;  // 0 full screen, 1 windowed
+  DisplayMode displayMode;
   Pacer pacer;
 };

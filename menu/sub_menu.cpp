@@ -9,7 +9,7 @@ SubMenu::SubMenu(const char* normalFile, const char* highlightedFile)
       y(0),
       height(0),
       width(0),
-      state(1),
+      state(ButtonState::Normal),
       picNormal(readBmp(normalFile)),
       picHighlighted(readBmp(highlightedFile)),
       picCurrent(nullptr) {
@@ -51,34 +51,32 @@ bool SubMenu::isInside(int px, int py) const {
   return x < px && px < x + width && y < py && py < y + height;
 }
 
-void SubMenu::trackMouse(SDL_Surface* screen, int px, int py) {
-  if (isInside(px, py)) {
-    if (state == 1) {
-      setHighlighted();
-      draw(screen);
-    }
-  } else if (state == 2) {
+bool SubMenu::trackMouse(int px, int py) {
+  bool inside = isInside(px, py);
+  // A motion that stays on the same side of the edge changes nothing.
+  if (inside == (state == ButtonState::Highlighted)) return false;
+  if (inside) {
+    setHighlighted();
+  } else {
     setNormal();
-    draw(screen);
   }
+  return true;
 }
 
-int SubMenu::isClicked(SDL_MouseButtonEvent event) const {
-  return isInside(event.x, event.y) ? 1 : 0;
-}
+bool SubMenu::isClicked(SDL_MouseButtonEvent event) const { return isInside(event.x, event.y); }
 
 void SubMenu::setNormal() {
-  state = 1;
+  state = ButtonState::Normal;
   picCurrent = picNormal;
 }
 
 void SubMenu::setHighlighted() {
-  state = 2;
+  state = ButtonState::Highlighted;
   picCurrent = picHighlighted;
 }
 
 void SubMenu::fitTo(const SDL_Surface* screen) {
-  bool highlighted = state == 2;
+  bool highlighted = state == ButtonState::Highlighted;
   picNormal = inFormatOf(picNormal, screen);
   picHighlighted = inFormatOf(picHighlighted, screen);
   picCurrent = highlighted ? picHighlighted : picNormal;

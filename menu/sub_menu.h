@@ -4,6 +4,10 @@
 #pragma once
 #include <SDL.h>
 
+// The picture a button shows; the numbers are those the button has always
+// been described by.
+enum class ButtonState { Normal = 1, Highlighted = 2 };
+
 class SubMenu {
  public:
   SubMenu(const char* normalFile, const char* highlightedFile);
@@ -14,10 +18,11 @@ class SubMenu {
   void setPosition(int newX, int newY);
   // Blits the current picture, cut to the normal picture's size.
   void draw(SDL_Surface* screen) const;
-  // Highlights or clears the button as the pointer enters or leaves it,
-  // and redraws it only on such a change.
-  void trackMouse(SDL_Surface* screen, int px, int py);
-  int isClicked(SDL_MouseButtonEvent event) const;
+  // Highlights or clears the button as the pointer enters or leaves it.
+  // True on such a change, when the owner is to draw it again; it draws
+  // nothing itself.
+  bool trackMouse(int px, int py);
+  bool isClicked(SDL_MouseButtonEvent event) const;
   void setNormal();
   void setHighlighted();
   // Puts both pictures in the display's pixel format, which draws the same
@@ -28,7 +33,7 @@ class SubMenu {
   int getY() const { return y; }
   int getWidth() const { return width; }
   int getHeight() const { return height; }
-  int getState() const { return state; }
+  ButtonState getState() const { return state; }
 
  private:
   bool isInside(int px, int py) const;
@@ -37,7 +42,7 @@ class SubMenu {
   int y;
   int height;
   int width;
-  int state;  // 1 normal, 2 highlighted
+  ButtonState state;
   SDL_Surface* picNormal;
   SDL_Surface* picHighlighted;
   SDL_Surface* picCurrent;

@@ -37,8 +37,8 @@ TEST_F(CloseOnMenus, EndsTheMainMenu) {
 
 TEST_F(CloseOnMenus, EndsTheProgramFromTheOptionsScreen) {
   // The lives chosen show that the options screen took the close request.
-  queue(pressOn(menu->getOptionsButton()));
-  queue(pressOn(menu->getLives5Button()));
+  queue(pressOn(menu->getButton(ButtonId::Options)));
+  queue(pressOn(menu->getButton(ButtonId::Lives5)));
   queue(quitEvent());
   run();
   EXPECT_EQ(menu->getLives(), 5);

@@ -162,8 +162,8 @@ TEST_P(DamagedMenuPicture, CountsAsMissingAndTheMenuRuns) {
   testsupport::Display display;
   int turns = 0;
   menu.setPacer(menuGuard(turns));
-  queue(pressOn(menu.getOptionsButton()));
-  queue(pressOn(menu.getLives1Button()));
+  queue(pressOn(menu.getButton(ButtonId::Options)));
+  queue(pressOn(menu.getButton(ButtonId::Lives1)));
   queue(keyEvent(SDLK_ESCAPE));
   queue(quitEvent());
   testing::internal::CaptureStdout();

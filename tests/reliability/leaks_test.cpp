@@ -80,17 +80,17 @@ TEST(Leaks, AWholeRunThroughTheMenusFreesEverything) {
     menu.setPacer(menuGuard(turns));
     // A game left at its first pass, then the options screen with every
     // setting changed, left with Escape, then quit.
-    queue(pressOn(menu.getNewGameButton()));
+    queue(pressOn(menu.getButton(ButtonId::NewGame)));
     queue(keyEvent(SDLK_ESCAPE));
-    queue(pressOn(menu.getOptionsButton()));
-    queue(pressOn(menu.getLives5Button()));
-    queue(pressOn(menu.getFastButton()));
-    queue(pressOn(menu.getWindowedButton()));
-    queue(pressOn(menu.getFullScreenButton()));
+    queue(pressOn(menu.getButton(ButtonId::Options)));
+    queue(pressOn(menu.getButton(ButtonId::Lives5)));
+    queue(pressOn(menu.getButton(ButtonId::Fast)));
+    queue(pressOn(menu.getButton(ButtonId::Windowed)));
+    queue(pressOn(menu.getButton(ButtonId::FullScreen)));
     queue(keyEvent(SDLK_ESCAPE));
-    queue(pressOn(menu.getDemoButton()));
+    queue(pressOn(menu.getButton(ButtonId::Demo)));
     queue(keyEvent(SDLK_ESCAPE));
-    queue(pressOn(menu.getQuitButton()));
+    queue(pressOn(menu.getButton(ButtonId::Quit)));
   });
   std::vector<std::string> lines = testsupport::lines(testing::internal::GetCapturedStdout());
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Le jeu est lancé"), 2);

@@ -80,21 +80,8 @@ void MenuScreenTest::buildMenu(std::vector<std::function<void()>> steps) {
 }
 
 const SubMenu& MenuScreenTest::button(int index) const {
-  switch (index) {
-    case NewGame: return menu->getNewGameButton();
-    case Demo: return menu->getDemoButton();
-    case Options: return menu->getOptionsButton();
-    case Quit: return menu->getQuitButton();
-    case Lives1: return menu->getLives1Button();
-    case Lives3: return menu->getLives3Button();
-    case Lives5: return menu->getLives5Button();
-    case Slow: return menu->getSlowButton();
-    case NormalSpeed: return menu->getNormalButton();
-    case Fast: return menu->getFastButton();
-    case FullScreen: return menu->getFullScreenButton();
-    case Windowed: return menu->getWindowedButton();
-    default: return menu->getBackButton();
-  }
+  // The fixture counts the buttons in the table's order.
+  return menu->getButton(ButtonId(index));
 }
 
 Rgb MenuScreenTest::middleOf(int index) const {

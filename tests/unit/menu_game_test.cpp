@@ -69,7 +69,7 @@ TEST_F(MenuGameTest, NewGameRunsAGameAndEscapeBringsTheMenuBack) {
   pressOn(NewGame);
   EXPECT_EQ(run(), (Lines{LOADED, STARTED}));
   EXPECT_EQ(script->turns(), 3) << "one pass of the game, then two turns of the menu";
-  EXPECT_EQ(button(NewGame).getState(), 1);
+  EXPECT_EQ(button(NewGame).getState(), ButtonState::Normal);
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
   EXPECT_EQ(x, 400);

@@ -24,14 +24,14 @@ TEST_F(MainMenuTest, StartsWithTheDefaultsMarkedAndTheButtonsInPlace) {
   buildMenu();
   EXPECT_EQ(menu->getLives(), 3);
   EXPECT_EQ(menu->getSpeedFactor(), 1.0);
-  EXPECT_EQ(menu->getDisplayMode(), 0);
+  EXPECT_EQ(menu->getDisplayMode(), DisplayMode::FullScreen);
   for (int index = 0; index < ButtonCount; ++index) {
     SCOPED_TRACE(buttonPlace(index).normal);
     EXPECT_EQ(button(index).getX(), buttonPlace(index).x);
     EXPECT_EQ(button(index).getY(), buttonPlace(index).y);
     EXPECT_EQ(button(index).getWidth(), buttonPlace(index).width);
     bool chosen = index == Lives3 || index == NormalSpeed || index == FullScreen;
-    EXPECT_EQ(button(index).getState(), chosen ? 2 : 1);
+    EXPECT_EQ(button(index).getState(), chosen ? ButtonState::Highlighted : ButtonState::Normal);
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(MainMenuTest, QuitActsOnlyInsideItsStrictEdges) {
 
 TEST_F(MainMenuTest, HoverHighlightsTheButtonUnderThePointerOnly) {
   buildMenu({[this] {
-               EXPECT_EQ(button(Demo).getState(), 2);
+               EXPECT_EQ(button(Demo).getState(), ButtonState::Highlighted);
                EXPECT_EQ(middleOf(Demo), HIGHLIGHTED);
                EXPECT_EQ(middleOf(NewGame), NORMAL);
                pushMotion(10, 10);
@@ -111,7 +111,7 @@ TEST_F(MainMenuTest, HoverHighlightsTheButtonUnderThePointerOnly) {
              [this] { EXPECT_EQ(middleOf(Demo), NORMAL); }});
   moveOnto(Demo);
   run();
-  EXPECT_EQ(button(Demo).getState(), 1);
+  EXPECT_EQ(button(Demo).getState(), ButtonState::Normal);
 }
 
 TEST_F(MainMenuTest, LastAssignmentOfTheTurnDecides) {
@@ -134,20 +134,21 @@ TEST_F(MainMenuTest, PressQueuedBehindBackIsTakenAtTheMainMenuPlaces) {
   pushButton(450, 485);
   run();
   EXPECT_EQ(script->turns(), 1) << "the main menu's quit button took the press";
-  EXPECT_EQ(menu->getDisplayMode(), 0);
+  EXPECT_EQ(menu->getDisplayMode(), DisplayMode::FullScreen);
   EXPECT_FALSE(fullScreen());
 }
 
 TEST_F(MainMenuTest, ClickedButtonIsNormalAgainAndThePointerAtRest) {
   buildMenu({[this] {
-    EXPECT_EQ(button(Options).getState(), 2);
+    EXPECT_EQ(button(Options).getState(), ButtonState::Highlighted);
     pressOn(Options);
     pushKey(SDLK_ESCAPE);
   }});
   moveOnto(Options);
   run();
   EXPECT_EQ(script->turns(), 3);
-  EXPECT_EQ(button(Options).getState(), 1) << "the pointer's move took it off the button";
+  EXPECT_EQ(button(Options).getState(), ButtonState::Normal)
+      << "the pointer's move took it off the button";
   expectPointerAtRest();
 }
 
@@ -165,7 +166,7 @@ TEST_F(MainMenuTest, ChoicesAreKeptAcrossVisits) {
                // End of the main menu's first turn.
                EXPECT_EQ(menu->getLives(), 5);
                EXPECT_EQ(menu->getSpeedFactor(), 1.5);
-               EXPECT_EQ(menu->getDisplayMode(), 1);
+               EXPECT_EQ(menu->getDisplayMode(), DisplayMode::Windowed);
                pressOn(Options);
              },
              [this] {
@@ -185,7 +186,7 @@ TEST_F(MainMenuTest, ChoicesAreKeptAcrossVisits) {
   EXPECT_EQ(script->turns(), 4);
   EXPECT_EQ(menu->getLives(), 5);
   EXPECT_EQ(menu->getSpeedFactor(), 1.5);
-  EXPECT_EQ(menu->getDisplayMode(), 1);
+  EXPECT_EQ(menu->getDisplayMode(), DisplayMode::Windowed);
   EXPECT_TRUE(fullScreen()) << "toggled once from the windowed test display";
 }
 

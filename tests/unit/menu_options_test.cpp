@@ -84,9 +84,13 @@ TEST_F(OptionsTest, EachChoiceSetsItsValueAndMarksOnlyItself) {
     EXPECT_EQ(menu->getLives(), c.lives);
     EXPECT_EQ(menu->getSpeedFactor(), c.factor);
     for (int index : livesRow)
-      EXPECT_EQ(button(index).getState(), c.lives == 1 + 2 * (index - Lives1) ? 2 : 1);
+      EXPECT_EQ(button(index).getState(), c.lives == 1 + 2 * (index - Lives1)
+                                              ? ButtonState::Highlighted
+                                              : ButtonState::Normal);
     int chosenSpeed = c.factor == 0.7 ? Slow : c.factor == 1.0 ? NormalSpeed : Fast;
-    for (int index : speedRow) EXPECT_EQ(button(index).getState(), index == chosenSpeed ? 2 : 1);
+    for (int index : speedRow)
+      EXPECT_EQ(button(index).getState(),
+                index == chosenSpeed ? ButtonState::Highlighted : ButtonState::Normal);
   }
 }
 
@@ -95,11 +99,12 @@ TEST_F(OptionsTest, DisplayIsToggledOnlyOnAChangeOfMode) {
   // The test display starts windowed, so the flag is the count of switches.
   struct Step {
     int pressed;
-    int mode;
+    DisplayMode mode;
     bool switchedOnce;
   } steps[] = {
-      {FullScreen, 0, false}, {Windowed, 1, true},    {Windowed, 1, true},
-      {FullScreen, 0, false}, {FullScreen, 0, false},
+      {FullScreen, DisplayMode::FullScreen, false}, {Windowed, DisplayMode::Windowed, true},
+      {Windowed, DisplayMode::Windowed, true},      {FullScreen, DisplayMode::FullScreen, false},
+      {FullScreen, DisplayMode::FullScreen, false},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(buttonPlace(step.pressed).normal);
@@ -108,8 +113,11 @@ TEST_F(OptionsTest, DisplayIsToggledOnlyOnAChangeOfMode) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(menu->getDisplayMode(), step.mode);
     EXPECT_EQ(fullScreen(), step.switchedOnce);
-    EXPECT_EQ(button(FullScreen).getState(), step.mode == 0 ? 2 : 1);
-    EXPECT_EQ(button(Windowed).getState(), step.mode == 1 ? 2 : 1);
+    EXPECT_EQ(button(FullScreen).getState(), step.mode == DisplayMode::FullScreen
+                                                 ? ButtonState::Highlighted
+                                                 : ButtonState::Normal);
+    EXPECT_EQ(button(Windowed).getState(),
+              step.mode == DisplayMode::Windowed ? ButtonState::Highlighted : ButtonState::Normal);
   }
 }
 
@@ -127,8 +135,10 @@ TEST_F(OptionsTest, OnlyTheBackButtonFollowsThePointer) {
              }});
   for (int index : {Lives1, Slow, Windowed, FullScreen, Back}) moveOnto(index);
   EXPECT_EQ(run(), 0);
-  for (int index : {Lives1, Slow, Windowed}) EXPECT_EQ(button(index).getState(), 1);
-  for (int index : {Lives3, NormalSpeed, FullScreen}) EXPECT_EQ(button(index).getState(), 2);
+  for (int index : {Lives1, Slow, Windowed})
+    EXPECT_EQ(button(index).getState(), ButtonState::Normal);
+  for (int index : {Lives3, NormalSpeed, FullScreen})
+    EXPECT_EQ(button(index).getState(), ButtonState::Highlighted);
 }
 
 TEST_F(OptionsTest, BackButtonLeftByAClickStaysHighlightedUntilTheNextMotion) {
@@ -140,9 +150,9 @@ TEST_F(OptionsTest, BackButtonLeftByAClickStaysHighlightedUntilTheNextMotion) {
   moveOnto(Back);
   pressOn(Back);
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(button(Back).getState(), 2);
+  EXPECT_EQ(button(Back).getState(), ButtonState::Highlighted);
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(button(Back).getState(), 1);
+  EXPECT_EQ(button(Back).getState(), ButtonState::Normal);
 }
 
 TEST_F(OptionsTest, DrawsBackgroundLabelsAndButtonsAndPrintsNothing) {

@@ -120,6 +120,32 @@ TEST_F(MenuPicturesTest, EachDamagedPictureIsReportedAloneAndTheMenuGoesOn) {
   }
 }
 
+// A hover draws its button at once, between the event that changed it and
+// the next: its failed draw comes out before what a press queued behind it
+// prints, and a motion that changes nothing draws nothing.
+TEST_F(MenuPicturesTest, HoverDrawsItsButtonOnceBeforeTheNextEvent) {
+  dir.removePicture("DemoSur.bmp");
+  dir.removePicture("Difficulte.bmp");
+  build();
+  pushMotion(10, 10);
+  moveOnto(Demo);
+  moveOnto(Demo);
+  pressOn(Options);
+  pushKey(SDLK_ESCAPE);
+  testing::internal::CaptureStdout();
+  menu->runMainMenu(display.screen());
+  EXPECT_EQ(lines(testing::internal::GetCapturedStdout()),
+            (Lines{BUTTON_DRAW, "Problème de dans l'affichage image t1"}));
+  drainEvents();
+
+  writeMenuPictures(dir);
+  dir.removePicture("RetourSur.bmp");
+  build();
+  moveOnto(Back);
+  moveOnto(Back);
+  EXPECT_EQ(oneOptionsTurn(), Lines{BUTTON_DRAW}) << "the screen was left before its next draw";
+}
+
 TEST_F(MenuPicturesTest, CommittedPicturesLoadAndATruncatedJpegIsMissing) {
   dir.copyAllPictures();
   EXPECT_EQ(build(), Lines{});

@@ -1,6 +1,6 @@
-// The picture button: its strict hit area, the hover rule that draws only
-// on a change, its colour key and clipping, and pictures that are missing
-// or damaged.
+// The picture button: its strict hit area, the hover rule that reports a
+// change and draws nothing, its colour key and clipping, and pictures that
+// are missing or damaged.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,16 +46,17 @@ TEST_F(SubMenuTest, HitAreaLeavesOutTheFirstRowAndColumnAndTakesInTheLast) {
   SubMenu button(NORMAL_FILE, HIGHLIGHTED_FILE);
   button.setPosition(100, 200);
   struct Case {
-    int x, y, inside;
+    int x, y;
+    bool inside;
   } cases[] = {
-      {100, 200, 0}, {101, 201, 1}, {159, 229, 1}, {160, 201, 0}, {101, 230, 0},
-      {100, 215, 0}, {130, 200, 0}, {159, 215, 1}, {130, 229, 1},
+      {100, 200, false}, {101, 201, true},  {159, 229, true}, {160, 201, false}, {101, 230, false},
+      {100, 215, false}, {130, 200, false}, {159, 215, true}, {130, 229, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     EXPECT_EQ(button.isClicked(pressAt(c.x, c.y)), c.inside);
-    button.trackMouse(display.screen(), c.x, c.y);
-    EXPECT_EQ(button.getState(), c.inside ? 2 : 1);
+    button.trackMouse(c.x, c.y);
+    EXPECT_EQ(button.getState(), c.inside ? ButtonState::Highlighted : ButtonState::Normal);
   }
 }
 
@@ -64,32 +65,32 @@ TEST_F(SubMenuTest, AnyButtonOfThePressCounts) {
   for (Uint8 which : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, SDL_BUTTON_WHEELUP}) {
     SDL_MouseButtonEvent press = pressAt(10, 10);
     press.button = which;
-    EXPECT_EQ(button.isClicked(press), 1);
+    EXPECT_TRUE(button.isClicked(press));
   }
 }
 
-TEST_F(SubMenuTest, HoverDrawsOnlyWhenTheStateChanges) {
+TEST_F(SubMenuTest, HoverReportsOnlyChangesAndDrawsNothing) {
   SubMenu button(NORMAL_FILE, HIGHLIGHTED_FILE);
   button.setPosition(100, 100);
-  SDL_Surface* screen = display.screen();
-
-  button.trackMouse(screen, 10, 10);
-  button.trackMouse(screen, 20, 20);
-  EXPECT_EQ(at(130, 115), BLACK) << "motions outside a normal button draw nothing";
-
-  button.trackMouse(screen, 130, 115);
-  EXPECT_EQ(button.getState(), 2);
+  struct Step {
+    int x, y;
+    bool changed;
+    ButtonState state;
+  } steps[] = {
+      {10, 10, false, ButtonState::Normal},       {20, 20, false, ButtonState::Normal},
+      {130, 115, true, ButtonState::Highlighted}, {140, 120, false, ButtonState::Highlighted},
+      {10, 10, true, ButtonState::Normal},        {101, 101, true, ButtonState::Highlighted},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.x) + "," + std::to_string(step.y));
+    EXPECT_EQ(button.trackMouse(step.x, step.y), step.changed);
+    EXPECT_EQ(button.getState(), step.state);
+    EXPECT_EQ(at(130, 115), BLACK) << "the owner draws, at its own step";
+  }
+  button.draw(display.screen());
   EXPECT_EQ(at(101, 101), HIGHLIGHTED);
   EXPECT_EQ(at(159, 129), HIGHLIGHTED);
   EXPECT_EQ(at(160, 115), BLACK);
-
-  clearScreen();
-  button.trackMouse(screen, 140, 120);
-  EXPECT_EQ(at(130, 115), BLACK) << "a second motion inside draws nothing";
-
-  button.trackMouse(screen, 10, 10);
-  EXPECT_EQ(button.getState(), 1);
-  EXPECT_EQ(at(130, 115), NORMAL) << "leaving redraws the normal picture at once";
 }
 
 TEST_F(SubMenuTest, OwnerHighlightIsClearedByTheFirstMotionOutside) {
@@ -100,8 +101,9 @@ TEST_F(SubMenuTest, OwnerHighlightIsClearedByTheFirstMotionOutside) {
   button.draw(display.screen());
   EXPECT_EQ(at(130, 115), HIGHLIGHTED);
 
-  button.trackMouse(display.screen(), 500, 500);
-  EXPECT_EQ(button.getState(), 1);
+  EXPECT_TRUE(button.trackMouse(500, 500));
+  EXPECT_EQ(button.getState(), ButtonState::Normal);
+  button.draw(display.screen());
   EXPECT_EQ(at(130, 115), NORMAL);
 
   button.setHighlighted();
@@ -113,7 +115,7 @@ TEST_F(SubMenuTest, OwnerHighlightIsClearedByTheFirstMotionOutside) {
 
 TEST_F(SubMenuTest, NewButtonIsNormalAtTheOrigin) {
   SubMenu button(NORMAL_FILE, HIGHLIGHTED_FILE);
-  EXPECT_EQ(button.getState(), 1);
+  EXPECT_EQ(button.getState(), ButtonState::Normal);
   EXPECT_EQ(button.getWidth(), 60);
   EXPECT_EQ(button.getHeight(), 30);
   button.draw(display.screen());
@@ -131,7 +133,7 @@ TEST_F(SubMenuTest, HighlightedPictureIsCutToTheNormalSize) {
   EXPECT_EQ(at(159, 129), HIGHLIGHTED);
   EXPECT_EQ(at(160, 110), BLACK);
   EXPECT_EQ(at(110, 130), BLACK);
-  EXPECT_EQ(button.isClicked(pressAt(161, 101)), 0);
+  EXPECT_FALSE(button.isClicked(pressAt(161, 101)));
 }
 
 TEST_F(SubMenuTest, BlackIsTransparentInBothPictures) {
@@ -185,16 +187,16 @@ TEST_P(SubMenuDamageTest, MissingNormalPictureLeavesNoHitAreaAndFailsEachDraw) {
             (std::vector<std::string>{LOAD_MESSAGE}));
   EXPECT_EQ(button.getWidth(), 0);
   EXPECT_EQ(button.getHeight(), 0);
-  EXPECT_EQ(button.isClicked(pressAt(101, 101)), 0);
-  button.trackMouse(display.screen(), 101, 101);
-  EXPECT_EQ(button.getState(), 1);
+  EXPECT_FALSE(button.isClicked(pressAt(101, 101)));
+  EXPECT_FALSE(button.trackMouse(101, 101));
+  EXPECT_EQ(button.getState(), ButtonState::Normal);
 
   testing::internal::CaptureStdout();
   button.draw(display.screen());
   button.draw(display.screen());
   EXPECT_EQ(lines(testing::internal::GetCapturedStdout()),
             (std::vector<std::string>{DRAW_MESSAGE, DRAW_MESSAGE}));
-  EXPECT_EQ(button.getState(), 1);
+  EXPECT_EQ(button.getState(), ButtonState::Normal);
 }
 
 TEST_P(SubMenuDamageTest, MissingHighlightedPictureIsReportedOnceAndFailsWhenShown) {
@@ -207,10 +209,11 @@ TEST_P(SubMenuDamageTest, MissingHighlightedPictureIsReportedOnceAndFailsWhenSho
 
   testing::internal::CaptureStdout();
   button.draw(display.screen());
-  button.trackMouse(display.screen(), 10, 10);
+  EXPECT_TRUE(button.trackMouse(10, 10));
+  button.draw(display.screen());
   EXPECT_EQ(lines(testing::internal::GetCapturedStdout()),
             (std::vector<std::string>{DRAW_MESSAGE}));
-  EXPECT_EQ(at(10, 10), NORMAL);
+  EXPECT_EQ(at(10, 10), NORMAL) << "the failed draw left the normal picture";
 }
 
 TEST_P(SubMenuDamageTest, BothPicturesMissingIsReportedOnce) {
