@@ -18,6 +18,7 @@ play_packages=(
 )
 
 test_packages=(
+  git
   libgtest-dev
   libbenchmark-dev
   clang-14 libclang-rt-14-dev
