@@ -4,9 +4,9 @@
 # alone and is met on this machine; the files lie in the games layout with
 # the copyright and changelog; the game is hardened; the game starts from
 # the unpacked tree.
-# Use: debian_package.sh BUILD_DIR SOURCE_DIR
+# Use: debian_package.sh SOURCE_DIR
 set -euo pipefail
-source=$2
+source=$1
 here=$(dirname "$(readlink -f "$0")")
 . "$here/run_installed.sh"
 
