@@ -17,6 +17,7 @@ play_packages=(
   libsdl1.2-compat-dev libsdl-image1.2-dev
 )
 
+# dpkg-buildpackage asks for build-essential besides the Build-Depends.
 test_packages=(
   git
   libgtest-dev
@@ -32,7 +33,7 @@ test_packages=(
   man-db
   dpkg-dev
   file
-  debhelper
+  build-essential debhelper
   lintian
   appstream libxml2-utils
   devscripts
