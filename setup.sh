@@ -17,7 +17,6 @@ play_packages=(
   libsdl1.2-compat-dev libsdl-image1.2-dev
 )
 
-# dpkg-buildpackage asks for build-essential besides the Build-Depends.
 test_packages=(
   git
   libgtest-dev
@@ -33,6 +32,7 @@ test_packages=(
   man-db
   dpkg-dev
   file
+  # dpkg-buildpackage asks for build-essential besides the Build-Depends.
   build-essential debhelper
   lintian
   appstream libxml2-utils
