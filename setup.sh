@@ -77,8 +77,14 @@ else
   run=(sudo)
 fi
 
-if ! "${run[@]}" apt-get update -qq ||
-   ! "${run[@]}" env DEBIAN_FRONTEND=noninteractive \
-       apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+apt_get() {
+  "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"
+}
+status=0
+apt_get update -qq && apt_get install -y -qq --no-install-recommends "${missing[@]}" || status=$?
+# apt-get fails with 100; sudo refusing a command with 1.
+if [[ $status -ne 0 && ${#run[@]} -gt 0 && $status -ne 100 ]]; then
+  cannot "sudo refused to run apt-get as root"
+elif [[ $status -ne 0 ]]; then
   cannot "apt-get could not install: ${missing[*]}"
 fi
