@@ -53,4 +53,6 @@ sleep 0.5
 xdotool click 1
 sleep 12
 import -window root "$out/play.png"
+# Without the time stamps ImageMagick writes, so that only the picture counts.
+mogrify -strip "$out/menu.png" "$out/play.png"
 echo "written: $out/menu.png $out/play.png"
