@@ -1,28 +1,39 @@
-# make play   set up, build and start the game from the repository root
-# make test   set up, build and run every test
-# make deb    set up, build and make the Debian package in the build folder
+# make play   set up what playing needs, build the game alone and start it
+# make test   set up everything, build everything and run every test
+# make deb    set up everything and build the Debian package into build/deb/
 # make bench  the cost of one pass against the floor of a whole-screen update
 # make soak-long  a million passes of the seeded soak player
 BUILD ?= build
 JOBS ?= $(shell nproc)
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test deb build setup clean bench soak-long
+.PHONY: play test deb build build-game setup setup-play clean bench soak-long
+
+setup-play:
+	@bash ./setup.sh play
 
 setup:
-	@bash ./setup.sh
+	@bash ./setup.sh test
+
+# The game alone: no GoogleTest or Google Benchmark needed.
+build-game: setup-play
+	$(CONFIGURE) -DZELMORIX_TESTS=OFF -DZELMORIX_TOOLS=OFF >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target zelmorix
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	$(CONFIGURE) -DZELMORIX_TESTS=ON -DZELMORIX_TOOLS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+play: build-game
 	./$(BUILD)/zelmorix
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-deb: build
-	cd $(BUILD) && cpack -G DEB
+# dpkg-buildpackage -us -uc -b on a copy of the tree in $(BUILD)/deb, which
+# is where the package lands.
+deb: setup
+	bash packaging/make-deb.sh $(BUILD)/deb
 
 bench: build
 	./$(BUILD)/tools/bench/zelmorix-bench

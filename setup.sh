@@ -1,19 +1,52 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need.
-# Installs nothing when all are present; goes through sudo when not root.
+# Installs the Debian packages that are missing, in one apt-get command,
+# through sudo when not root; installs nothing when all are present.
+#   bash setup.sh play   what building and playing the game need
+#   bash setup.sh test   that and what the tests, the developer tools and
+#                        the Debian package need (the default)
 set -euo pipefail
 
 # The SDL 1.2 compatibility layer and SDL_image 1.2 must come in the same
 # apt-get command: asked for alone, the image package pulls in the old
 # standalone SDL 1.2 instead, which conflicts with the compatibility layer.
-packages=(
-  g++ cmake make pkg-config
+play_packages=(
+  g++
+  cmake
+  make
+  pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev
-  libgtest-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev clang-format-14
-  xvfb xauth xfonts-base xdotool imagemagick x11-utils python3 python3-pil
-  desktop-file-utils man-db dpkg-dev file
 )
+
+test_packages=(
+  git
+  libgtest-dev
+  libbenchmark-dev
+  clang-14 libclang-rt-14-dev
+  clang-format-14
+  xvfb xauth xfonts-base
+  xdotool
+  imagemagick
+  x11-utils
+  python3 python3-pil
+  desktop-file-utils
+  man-db
+  dpkg-dev
+  file
+  # dpkg-buildpackage asks for build-essential besides the Build-Depends.
+  build-essential debhelper
+  lintian
+  appstream libxml2-utils
+  devscripts
+)
+
+case ${1:-test} in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [play|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -25,18 +58,33 @@ if [[ ${#missing[@]} -eq 0 ]]; then
   exit 0
 fi
 
+# What to run by hand when this script cannot.
+by_hand="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+cannot() {
+  echo "setup.sh: $1" >&2
+  echo "setup.sh: as root, run: $by_hand" >&2
+  exit 1
+}
+
 echo "Installing missing packages: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
   run=()
-elif command -v sudo >/dev/null 2>&1; then
-  run=(sudo)
+elif ! command -v sudo >/dev/null 2>&1; then
+  cannot "not root, and sudo is not installed"
+elif ! sudo true; then
+  cannot "sudo refused to run commands as root"
 else
-  echo "setup.sh: cannot install ${missing[*]}: not root and sudo is not available." >&2
-  exit 1
+  run=(sudo)
 fi
 
-if ! "${run[@]}" apt-get update -qq ||
-   ! DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
-  echo "setup.sh: apt-get could not install: ${missing[*]}" >&2
-  exit 1
+apt_get() {
+  "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"
+}
+status=0
+apt_get update -qq && apt_get install -y -qq --no-install-recommends "${missing[@]}" || status=$?
+# apt-get fails with 100; sudo refusing a command with 1.
+if [[ $status -ne 0 && ${#run[@]} -gt 0 && $status -ne 100 ]]; then
+  cannot "sudo refused to run apt-get as root"
+elif [[ $status -ne 0 ]]; then
+  cannot "apt-get could not install: ${missing[*]}"
 fi

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# cpack builds one .deb whose control file names the runtime packages the
-# game needs, every one of them a real package that is installed on this
-# (building) machine in a version that satisfies it; the package holds the
-# launcher, the game, the pictures, the desktop entry and the manual page
-# under /usr, and the game starts from the unpacked tree.
-# Use: debian_package.sh BUILD_DIR SOURCE_DIR
+# The Debian package as make deb builds it: lintian finds nothing, pedantic
+# and information tags included; Depends comes from the shared-library scan
+# alone and is met on this machine; the files lie in the games layout with
+# the copyright and changelog; the game is hardened; the game starts from
+# the unpacked tree.
+# Use: debian_package.sh SOURCE_DIR
 set -euo pipefail
-build=$1
-source=$2
+source=$1
 here=$(dirname "$(readlink -f "$0")")
 . "$here/run_installed.sh"
 
@@ -15,11 +14,20 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/elsewhere"
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-  { cat "$scratch/cpack.log"; fail "cpack failed"; }
-debs=("$scratch"/out/*.deb)
-[[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "expected one .deb, found: ${debs[*]}"
+bash "$source/packaging/make-deb.sh" "$scratch/out" >"$scratch/build.log" 2>&1 ||
+  { tail -n 40 "$scratch/build.log"; fail "the package did not build"; }
+debs=("$scratch"/out/zelmorix_*.deb)
+[[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "expected one zelmorix .deb, found: ${debs[*]}"
 deb=${debs[0]}
+changes=("$scratch"/out/zelmorix_*.changes)
+
+echo "--- lintian"
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${changes[0]}" \
+  >"$scratch/lintian.out" 2>&1 || { cat "$scratch/lintian.out"; fail "lintian failed"; }
+# Root is told that lintian would rather not run as root; that is no tag.
+if grep -v '^running with root privileges' "$scratch/lintian.out"; then
+  fail "lintian has remarks"
+fi
 
 field() { dpkg-deb -f "$deb" "$1"; }
 echo "--- control file"
@@ -29,22 +37,49 @@ dpkg-deb -f "$deb"
 [[ "$(field Section)" == games ]] || fail "section"
 depends=$(field Depends)
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
-for name in libsdl1.2-compat-shim libsdl-image1.2 libc6 libstdc++6; do
+for name in libsdl1.2debian libsdl-image1.2 libc6 libstdc++6; do
   grep -qxF "$name" <<<"$names" || fail "Depends does not name $name"
 done
-
+# The name both the classic SDL 1.2 and the compatibility layer provide;
+# the layer itself is no dependency.
+if grep -qxF libsdl1.2-compat-shim <<<"$names"; then
+  fail "Depends pins the compatibility layer: $depends"
+fi
 # dpkg's own resolver, Provides included, finds every dependency met on
 # this machine: this catches a misspelt name or a version no release has.
 (cd "$scratch" && dpkg-checkbuilddeps -d "$depends" /dev/null) || fail "unmet: $depends"
 
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$scratch/contents"
-for file in ./usr/bin/zelmorix ./usr/share/zelmorix/images/FondMenu.jpg \
-    ./usr/share/applications/zelmorix.desktop ./usr/share/man/man6/zelmorix.6.gz; do
+for file in ./usr/games/zelmorix ./usr/libexec/zelmorix/zelmorix \
+    ./usr/share/games/zelmorix/images/FondMenu.jpg \
+    ./usr/share/applications/io.github.zelmorix.zelmorix.desktop \
+    ./usr/share/metainfo/io.github.zelmorix.zelmorix.metainfo.xml \
+    ./usr/share/man/man6/zelmorix.6.gz \
+    ./usr/share/doc/zelmorix/copyright ./usr/share/doc/zelmorix/changelog.gz; do
   grep -qxF "$file" "$scratch/contents" || fail "not in the package: $file"
+done
+for size in 16 32 48 64 128 256; do
+  grep -qxF "./usr/share/icons/hicolor/${size}x$size/apps/zelmorix.png" "$scratch/contents" ||
+    fail "no $size pixel icon in the package"
 done
 
 dpkg-deb -x "$deb" "$scratch/root"
-[[ $(ls "$scratch/root/usr/share/zelmorix/images" | wc -l) -eq \
+game=$scratch/root/usr/libexec/zelmorix/zelmorix
+echo "--- hardening"
+# Position independence, the stack protector, read-only relocations and
+# immediate binding, as the binary shows them. Control-flow protection
+# needs start files that carry it, which Debian 12's C library lacks.
+# Fortified calls show only where a call has a buffer of a size known when
+# compiling, which the game has none of, so the build log is asked whether
+# it compiled with fortify.
+hardening-check --nofortify --nocfprotection "$game" || fail "hardening-check"
+compiles=$(grep -E '^ */usr/bin/c\+\+ .* -c .*/(app|game|menu|objects)/[a-z_]+\.cpp$' "$scratch/build.log")
+[[ -n "$compiles" ]] || fail "no compile command of the game in the build log"
+if grep -v -e '-D_FORTIFY_SOURCE=2' <<<"$compiles"; then
+  fail "compiled without -D_FORTIFY_SOURCE=2"
+fi
+
+[[ $(ls "$scratch/root/usr/share/games/zelmorix/images" | wc -l) -eq \
    $(cd "$source/images" && ls -1 -- *.bmp *.jpg | wc -l) ]] || fail "pictures missing from the package"
-run_launcher unpacked "$scratch/elsewhere" "$scratch/root/usr/bin/zelmorix"
+run_launcher unpacked "$scratch/elsewhere" "$scratch/root/usr/games/zelmorix"
 echo "PASS"

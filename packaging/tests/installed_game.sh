@@ -17,9 +17,12 @@ mkdir "$scratch/elsewhere"
 DESTDIR=$scratch/stage cmake --install "$build" --prefix /usr/local >/dev/null
 prefix=$scratch/stage/usr/local
 
-for file in bin/zelmorix share/applications/zelmorix.desktop share/man/man6/zelmorix.6.gz \
-    share/icons/hicolor/64x64/apps/zelmorix.png; do
+for file in bin/zelmorix share/applications/io.github.zelmorix.zelmorix.desktop \
+    share/metainfo/io.github.zelmorix.zelmorix.metainfo.xml share/man/man6/zelmorix.6.gz; do
   [[ -f "$prefix/$file" ]] || fail "not installed: $file"
+done
+for size in 16 32 48 64 128 256; do
+  [[ -f "$prefix/share/icons/hicolor/${size}x$size/apps/zelmorix.png" ]] || fail "no $size pixel icon"
 done
 [[ -x "$prefix/bin/zelmorix" ]] || fail "the launcher is not executable"
 head -n 1 "$prefix/bin/zelmorix" | grep -qx '#!/bin/sh' || fail "the launcher is not a sh script"

@@ -13,7 +13,7 @@ sys.path.insert(0, HERE)
 
 from artlib import BLACK, WHITE, halo_pixels, save_bmp, save_jpeg  # noqa: E402
 import capsules  # noqa: E402
-import icon  # noqa: E402
+import icon_sizes  # noqa: E402
 import menu  # noqa: E402
 import panel  # noqa: E402
 import play  # noqa: E402
@@ -107,8 +107,7 @@ def main():
         else:
             save_bmp(img, path)
     os.makedirs(PACKAGING, exist_ok=True)
-    icon.icon(64).save(os.path.join(PACKAGING, "zelmorix.png"), "PNG")
-    icon.icon(128).save(os.path.join(PACKAGING, "zelmorix-128.png"), "PNG")
+    icon_sizes.write_icons(PACKAGING)
     print(f"{len(pictures)} pictures written to {IMAGES}")
 
 
