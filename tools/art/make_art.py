@@ -13,6 +13,7 @@ sys.path.insert(0, HERE)
 
 from artlib import BLACK, WHITE, halo_pixels, save_bmp, save_jpeg  # noqa: E402
 import capsules  # noqa: E402
+import icon  # noqa: E402
 import icon_sizes  # noqa: E402
 import menu  # noqa: E402
 import panel  # noqa: E402
