@@ -1,5 +1,6 @@
 #include "ball.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "../app/constants.h"
@@ -14,12 +15,6 @@ namespace {
 const int PADDLE_BOUNCES[10][2] = {
     {-5, -1}, {-2, -1}, {-1, -1}, {-1, -2}, {-1, -5}, {1, -5}, {1, -2}, {1, -1}, {2, -1}, {5, -1},
 };
-
-int clampInt(int value, int low, int high) {
-  if (value < low) return low;
-  if (value > high) return high;
-  return value;
-}
 
 }  // namespace
 
@@ -154,27 +149,19 @@ void Ball::hitBricks() {
   if (hitV == 1) reverseDy();
 }
 
+// Returns 1 when a brick was hit (the indestructible one too), 0 otherwise.
 int Ball::hitBrickAt(double px, double py) {
-  const double r = (py - GRID_TOP) / BRICK_HEIGHT;
-  const double c = (px - FIELD_EDGE) / BRICK_WIDTH;
-  if (r < 0 || r >= GRID_ROWS || c < 0 || c >= GRID_COLUMNS) return 0;
-  Brick* brick = brickAt(static_cast<int>(r), static_cast<int>(c));
+  Brick* brick = brickAt(px, py);
   if (brick == nullptr) return 0;
   brick->hit();
   return 1;
 }
 
-Brick* Ball::brickAt(int row, int col) const {
-  Brick* brick = brickGrid[row * GRID_COLUMNS + col];
-  if (brick == nullptr || brick->getStrength() == -1) return nullptr;
-  return brick;
-}
-
 void Ball::setScreenRect() {
   const int left = static_cast<int>(x - BALL_HALF);
   const int top = static_cast<int>(y - BALL_HALF);
-  screenRect.x = static_cast<Sint16>(clampInt(left, 0, BALL_RECT_MAX_X));
-  screenRect.y = static_cast<Sint16>(clampInt(top, 0, BALL_RECT_MAX_Y));
+  screenRect.x = static_cast<Sint16>(std::clamp(left, 0, BALL_RECT_MAX_X));
+  screenRect.y = static_cast<Sint16>(std::clamp(top, 0, BALL_RECT_MAX_Y));
   screenRect.w = 2 * BALL_HALF;
   screenRect.h = 2 * BALL_HALF;
 }
