@@ -16,6 +16,11 @@ const int PADDLE_BOUNCES[10][2] = {
     {-5, -1}, {-2, -1}, {-1, -1}, {-1, -2}, {-1, -5}, {1, -5}, {1, -2}, {1, -1}, {2, -1}, {5, -1},
 };
 
+// Pixels added to the width and height of a moving ball's update area: the
+// corners it is worked out from are truncated, and each truncation can lose
+// a pixel of the ball's old or new place.
+constexpr int UPDATE_MARGIN = 5;
+
 }  // namespace
 
 Ball::Ball()
@@ -180,8 +185,8 @@ void Ball::setUpdateRect() {
   const double ey = dy * *speed;
   int left = dx > 0 ? static_cast<int>(screenRect.x - ex) : screenRect.x;
   int top = dy > 0 ? static_cast<int>(screenRect.y - ey) : screenRect.y;
-  const int w = static_cast<int>(2 * BALL_HALF + std::fabs(ex)) + 5;
-  const int h = static_cast<int>(2 * BALL_HALF + std::fabs(ey)) + 5;
+  const int w = static_cast<int>(2 * BALL_HALF + std::fabs(ex)) + UPDATE_MARGIN;
+  const int h = static_cast<int>(2 * BALL_HALF + std::fabs(ey)) + UPDATE_MARGIN;
   if (left < 0) {
     left = 0;
   } else if (left + w > FIELD_RIGHT) {
