@@ -19,7 +19,7 @@ namespace testsupport {
 // that end the pause and every waiting screen are queued so it stops.
 class TurnDriver {
  public:
-  explicit TurnDriver(int limit = 1000) : limit(limit) {}
+  explicit TurnDriver(int turnLimit = 1000) : limit(turnLimit) {}
   Pacer pacer();
   int turns() const { return turnCount; }
   // Called with the turn's number (from 1) when a loop ends a turn.
