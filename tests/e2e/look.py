@@ -23,7 +23,8 @@ def load(path):
 
 
 def screenshot():
-    grab = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True, check=True)
+    command = ["import", "-window", "root", "-depth", "8", "ppm:-"]
+    grab = subprocess.run(command, capture_output=True, check=True)
     return Image.open(io.BytesIO(grab.stdout)).convert("RGB")
 
 
