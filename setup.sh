@@ -22,7 +22,7 @@ test_packages=(
   libgtest-dev
   libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  clang-format-14
+  clang-format-14 clang-tidy-14
   xvfb xauth xfonts-base
   xdotool
   imagemagick

@@ -76,10 +76,13 @@ bool changedSpan(const SDL_Surface* screen, const SDL_Rect& area, int y, int& fi
 // changes, added to the list.
 void addChangedBands(const SDL_Surface* screen, const SDL_Rect& area,
                      std::vector<SDL_Rect>& bands) {
-  int top = -1, left = 0, right = 0;
+  int top = -1;
+  int left = 0;
+  int right = 0;
   int bottom = area.y + area.h;
   for (int y = area.y; y <= bottom; ++y) {
-    int first = 0, last = 0;
+    int first = 0;
+    int last = 0;
     bool changed = y < bottom && changedSpan(screen, area, y, first, last);
     if (changed && top < 0) {
       top = y;
@@ -151,6 +154,7 @@ void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
   }
   // Within the rectangles, what the screen already shows need not be sent.
   std::vector<SDL_Rect> areas;
+  areas.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) areas.push_back(clipped(screen, rects[i]));
   presentChanges(screen, areas);
 }

@@ -1,3 +1,3 @@
 #include "program.h"
 
-int main(int, char**) { return runProgram(); }
+int main() { return runProgram(); }

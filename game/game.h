@@ -20,7 +20,7 @@ int withoutEmptyRects(SDL_Rect rects[], int count);
 
 class Game {
  public:
-  Game(SDL_Surface* screen, int lives, double speedFactor);
+  Game(SDL_Surface* display, int startLives, double factor);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -42,8 +42,8 @@ class Game {
   int playLoop(int demo);
   int playPass(int demo);
   void autopilot();
-  // Where the demonstration sends the paddle's centre for ball 0 at x.
-  static double autopilotTarget(double ballX, int paddleWidth);
+  // Where the demonstration sends the paddle's centre, w wide, for ball 0 at x.
+  static double autopilotTarget(double x, int w);
   void leaveGame();
   void pauseGame();
 

@@ -1,6 +1,18 @@
 #include "../app/display.h"
 #include "game.h"
 
+namespace {
+
+// The pause picture is 400 x 200, centred in the square of the screen's
+// height at its left: the field and its borders, 3 pixels short of the
+// field's own middle.
+constexpr int PAUSE_WIDTH = 400;
+constexpr int PAUSE_HEIGHT = 200;
+constexpr int PAUSE_X = (SCREEN_HEIGHT - PAUSE_WIDTH) / 2;
+constexpr int PAUSE_Y = (SCREEN_HEIGHT - PAUSE_HEIGHT) / 2;
+
+}  // namespace
+
 int Game::playLoop(int demo) {
   hideCursor();
   pacer.restart();
@@ -89,8 +101,8 @@ void Game::leaveGame() {
 
 void Game::pauseGame() {
   showCursor();
-  SDL_Rect source = {0, 0, 400, 200};
-  SDL_Rect drawn = {100, 200, 400, 200};
+  SDL_Rect source = {0, 0, PAUSE_WIDTH, PAUSE_HEIGHT};
+  SDL_Rect drawn = {PAUSE_X, PAUSE_Y, PAUSE_WIDTH, PAUSE_HEIGHT};
   SDL_BlitSurface(picPause, &source, screen, &drawn);
   presentWhole(screen);
   bool resumed = false;

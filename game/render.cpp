@@ -15,6 +15,10 @@ const int PANEL_DIGIT_X = 654;
 const int LIVES_Y = 180;
 const int LEVEL_Y = 285;
 const int SCORE_COUNT_STEP = 100;
+// The borders are as thick as the field's edge and lie along the screen's
+// edges: the right one and the panel's bottom one end at the screen's.
+const int BORDER_RIGHT_X = SCREEN_WIDTH - FIELD_EDGE;
+const int BORDER_BOTTOM_Y = SCREEN_HEIGHT - FIELD_EDGE;
 // The side panel's picture keeps a 7-pixel margin at its right and bottom
 // that is never shown.
 const int INFO_PANEL_MARGIN = 7;
@@ -111,10 +115,10 @@ void Game::drawLevel() { blitDigit(level, PANEL_DIGIT_X, LEVEL_Y); }
 
 void Game::drawBorders() {
   blitAt(picBorderLeft, screen, 0, 0);
-  blitAt(picBorderRight, screen, 793, 0);
+  blitAt(picBorderRight, screen, BORDER_RIGHT_X, 0);
   blitAt(picBorderMiddle, screen, FIELD_RIGHT, FIELD_EDGE);
   blitAt(picBorderTop, screen, 0, 0);
-  blitAt(picBorderBottom, screen, FIELD_RIGHT, 593);
+  blitAt(picBorderBottom, screen, FIELD_RIGHT, BORDER_BOTTOM_Y);
 }
 
 void Game::drawBricks() {

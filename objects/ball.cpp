@@ -1,5 +1,6 @@
 #include "ball.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "../app/constants.h"
@@ -15,11 +16,10 @@ const int PADDLE_BOUNCES[10][2] = {
     {-5, -1}, {-2, -1}, {-1, -1}, {-1, -2}, {-1, -5}, {1, -5}, {1, -2}, {1, -1}, {2, -1}, {5, -1},
 };
 
-int clampInt(int value, int low, int high) {
-  if (value < low) return low;
-  if (value > high) return high;
-  return value;
-}
+// Pixels added to the width and height of a moving ball's update area: the
+// corners it is worked out from are truncated, and each truncation can lose
+// a pixel of the ball's old or new place.
+constexpr int UPDATE_MARGIN = 5;
 
 }  // namespace
 
@@ -154,27 +154,19 @@ void Ball::hitBricks() {
   if (hitV == 1) reverseDy();
 }
 
+// Returns 1 when a brick was hit (the indestructible one too), 0 otherwise.
 int Ball::hitBrickAt(double px, double py) {
-  const double r = (py - GRID_TOP) / BRICK_HEIGHT;
-  const double c = (px - FIELD_EDGE) / BRICK_WIDTH;
-  if (r < 0 || r >= GRID_ROWS || c < 0 || c >= GRID_COLUMNS) return 0;
-  Brick* brick = brickAt(static_cast<int>(r), static_cast<int>(c));
+  Brick* brick = brickAt(px, py);
   if (brick == nullptr) return 0;
   brick->hit();
   return 1;
 }
 
-Brick* Ball::brickAt(int row, int col) const {
-  Brick* brick = brickGrid[row * GRID_COLUMNS + col];
-  if (brick == nullptr || brick->getStrength() == -1) return nullptr;
-  return brick;
-}
-
 void Ball::setScreenRect() {
   const int left = static_cast<int>(x - BALL_HALF);
   const int top = static_cast<int>(y - BALL_HALF);
-  screenRect.x = static_cast<Sint16>(clampInt(left, 0, BALL_RECT_MAX_X));
-  screenRect.y = static_cast<Sint16>(clampInt(top, 0, BALL_RECT_MAX_Y));
+  screenRect.x = static_cast<Sint16>(std::clamp(left, 0, BALL_RECT_MAX_X));
+  screenRect.y = static_cast<Sint16>(std::clamp(top, 0, BALL_RECT_MAX_Y));
   screenRect.w = 2 * BALL_HALF;
   screenRect.h = 2 * BALL_HALF;
 }
@@ -193,8 +185,8 @@ void Ball::setUpdateRect() {
   const double ey = dy * *speed;
   int left = dx > 0 ? static_cast<int>(screenRect.x - ex) : screenRect.x;
   int top = dy > 0 ? static_cast<int>(screenRect.y - ey) : screenRect.y;
-  const int w = static_cast<int>(2 * BALL_HALF + std::fabs(ex)) + 5;
-  const int h = static_cast<int>(2 * BALL_HALF + std::fabs(ey)) + 5;
+  const int w = static_cast<int>(2 * BALL_HALF + std::fabs(ex)) + UPDATE_MARGIN;
+  const int h = static_cast<int>(2 * BALL_HALF + std::fabs(ey)) + UPDATE_MARGIN;
   if (left < 0) {
     left = 0;
   } else if (left + w > FIELD_RIGHT) {

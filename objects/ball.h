@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 class Paddle;
-class Brick;
 
 class Ball {
  public:
@@ -36,7 +35,6 @@ class Ball {
   void bounceOnPaddle();
   void hitBricks();
   int hitBrickAt(double px, double py);
-  Brick* brickAt(int row, int col) const;
   void setScreenRect();
   void setUpdateRect();
 

@@ -5,10 +5,12 @@
 
 namespace {
 
-constexpr int FALL_STEP = 2;       // pixels a capsule falls per pass
-constexpr int LOST_AFTER_Y = 584;  // a falling capsule below this is lost
-constexpr int CATCH_FROM_Y = 570;  // the catch test starts at this y
-constexpr int BONUS_CELLS = 8;     // kinds of the bonus sheet; the penalties follow
+constexpr int FALL_STEP = 2;  // pixels a capsule falls per pass
+// 584: a falling capsule whose top has reached the paddle's top line is lost.
+constexpr int LOST_AFTER_Y = PADDLE_TOP - 1;
+// 570: the catch test starts once the capsule's bottom reaches that line.
+constexpr int CATCH_FROM_Y = PADDLE_TOP - CAPSULE_HEIGHT;
+constexpr int BONUS_CELLS = 8;  // kinds of the bonus sheet; the penalties follow
 
 }  // namespace
 

@@ -9,3 +9,7 @@ class Capsule;
 
 extern Brick* brickGrid[GRID_CELLS];
 extern Capsule* capsuleGrid[GRID_CELLS];
+
+// The brick a ball or a shot meets at a point of the field: none outside
+// the grid, in an empty cell or where the brick is destroyed.
+Brick* brickAt(double x, double y);

@@ -1,5 +1,7 @@
 #include "shot.h"
 
+#include <algorithm>
+
 #include "../app/constants.h"
 #include "brick.h"
 #include "grids.h"
@@ -10,12 +12,6 @@ namespace {
 constexpr int SHOT_TOP_Y = 12;  // a shot whose centre rises to this line is done
 constexpr int TOP_STRIP_Y = 8;  // top of the strip where a shot was last drawn
 constexpr int TOP_STRIP_H = 10;
-
-int clampInt(int value, int low, int high) {
-  if (value < low) return low;
-  if (value > high) return high;
-  return value;
-}
 
 }  // namespace
 
@@ -92,27 +88,18 @@ void Shot::finish() {
 
 // Returns 0 when a brick was hit (the indestructible one too), 1 otherwise.
 int Shot::hitBrickAt(double px, double py) {
-  const double r = (py - GRID_TOP) / BRICK_HEIGHT;
-  const double c = (px - FIELD_EDGE) / BRICK_WIDTH;
-  if (r < 0 || r >= GRID_ROWS || c < 0 || c >= GRID_COLUMNS) return 1;
-  Brick* brick = brickAt(static_cast<int>(r), static_cast<int>(c));
+  Brick* brick = brickAt(px, py);
   if (brick == nullptr) return 1;
   brick->hit();
   finish();
   return 0;
 }
 
-Brick* Shot::brickAt(int row, int col) const {
-  Brick* brick = brickGrid[row * GRID_COLUMNS + col];
-  if (brick == nullptr || brick->getStrength() == -1) return nullptr;
-  return brick;
-}
-
 void Shot::setScreenRect() {
   const int left = static_cast<int>(x - SHOT_HALF);
   const int top = static_cast<int>(y - SHOT_HALF);
-  screenRect.x = static_cast<Sint16>(clampInt(left, 0, SHOT_RECT_MAX_X));
-  screenRect.y = static_cast<Sint16>(clampInt(top, 0, SHOT_RECT_MAX_Y));
+  screenRect.x = static_cast<Sint16>(std::clamp(left, 0, SHOT_RECT_MAX_X));
+  screenRect.y = static_cast<Sint16>(std::clamp(top, 0, SHOT_RECT_MAX_Y));
   screenRect.w = 2 * SHOT_HALF;
   screenRect.h = 2 * SHOT_HALF;
 }

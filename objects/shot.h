@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 class Paddle;
-class Brick;
 
 class Shot {
  public:
@@ -24,7 +23,6 @@ class Shot {
  private:
   void finish();
   int hitBrickAt(double px, double py);
-  Brick* brickAt(int row, int col) const;
   void setScreenRect();
   void setUpdateRect();
 

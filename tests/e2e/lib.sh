@@ -30,7 +30,7 @@ pid=
 stop() {
   if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
     kill -TERM "$pid" 2>/dev/null
-    sleep 1
+    wait_for 10 ended "$pid"
     kill -KILL "$pid" 2>/dev/null
   fi
 }
@@ -47,20 +47,109 @@ wait_for() {
   return 1
 }
 
-# Clicks the middle of a button whose picture has its top-left corner at
-# (x, y) on the 800 x 600 display, taking its size from the picture file;
-# then waits $4 seconds (0.3 by default) for the program to answer.
+# Succeeds once the process has ended.
+ended() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
+# Moves the pointer to the middle of a button whose picture has its top-left
+# corner at (x, y) on the 800 x 600 display, taking its size from the
+# picture file, and clicks; then waits $4 seconds (none by default). The
+# events arrive in order, so the press lies on the button.
 click_button() {
-  local picture=$1 x=$2 y=$3 settle=${4:-0.3} width height
+  local picture=$1 x=$2 y=$3 settle=${4:-0} width height
   width=$(identify -format %w "images/$picture") || fail "cannot measure $picture"
   height=$(identify -format %h "images/$picture") || fail "cannot measure $picture"
   xdotool mousemove --window "$window" $((x + width / 2)) $((y + height / 2)) || fail "mousemove"
-  sleep 0.3
   xdotool click 1 || fail "click on $picture"
-  sleep "$settle"
+  [[ $settle == 0 ]] || sleep "$settle"
 }
 
 # A screenshot of the whole display as $out/<name>.png.
 shot() {
   import -window root "$out/$1.png" || fail "screenshot $1"
+}
+
+# Starts the screen checker (look.py) beside the script, on two pipes.
+start_looker() {
+  local python=/usr/bin/python3
+  [[ -x $python ]] || python=python3
+  mkfifo "$out/looker.in" "$out/looker.out" || fail "cannot make the checker's pipes"
+  "$python" "$(dirname "${BASH_SOURCE[0]}")/look.py" "$out" <"$out/looker.in" >"$out/looker.out" &
+  exec 3>"$out/looker.in" 4<"$out/looker.out"
+}
+
+# Asks the screen checker; prints its answer.
+look() {
+  local reply
+  echo "$*" >&3 || fail "the screen checker is gone"
+  IFS= read -r reply <&4 || fail "the screen checker is gone"
+  [[ $reply != error:* ]] || fail "screen checker: $reply"
+  echo "$reply"
+}
+
+# Takes screenshots as $out/<name>.png until the command that follows
+# succeeds on the latest one. Gives up after $AWAIT_SECONDS seconds (10 by
+# default); with E2E_TIMING set, says how long each wait took.
+await_shot() {
+  local name=$1 started deadline
+  shift
+  started=${EPOCHREALTIME/./}
+  deadline=$((started + ${AWAIT_SECONDS:-10} * 1000000))
+  while :; do
+    look shot "$name" >/dev/null
+    if "$@"; then
+      [[ -z ${E2E_TIMING:-} ]] || echo "$name: $(((${EPOCHREALTIME/./} - started) / 1000)) ms" >&2
+      return 0
+    fi
+    ((${EPOCHREALTIME/./} < deadline)) || return 1
+    sleep 0.02
+  done
+}
+
+# Checks for await_shot; each leaves what it saw in $value.
+# A region of the screen within $1 of a picture drawn at (px, py), or
+# farther than $1 from it: like|unlike LIMIT PICTURE X Y W H PX PY.
+like() {
+  local limit=$1
+  shift
+  value=$(look like "$@")
+  ((value < limit))
+}
+unlike() {
+  local limit=$1
+  shift
+  value=$(look like "$@")
+  ((value > limit))
+}
+# The screen differs from the screenshot NAME in more than COUNT pixels (in
+# the whole or a region X Y W H): differs NAME COUNT [X Y W H]; or in
+# fewer: matches NAME COUNT.
+differs() {
+  local name=$1 count=$2
+  shift 2
+  value=$(look differ "$name" "$@")
+  ((value > count))
+}
+matches() {
+  value=$(look differ "$1")
+  ((value < $2))
+}
+# The main menu's background beside its buttons (a black screen comes
+# within 17 of it, the menu within 2 or 3).
+menu_shown() {
+  like 8 images/FondMenu.jpg 0 200 240 400 0 0
+}
+# The main menu with the pointer above its buttons, New game not
+# highlighted. The pointer is moved there again on every try, in case the
+# menu took a highlight from where the pointer was when it started.
+menu_at_rest() {
+  local plain lit
+  xdotool mousemove --window "$window" 400 201 mousemove --window "$window" 400 200 ||
+    fail "mousemove"
+  IFS=';' read -r plain lit < <(
+    look like images/NouveauJeu.bmp 250 270 300 56 250 270 + \
+      like images/NouveauJeuSur.bmp 250 270 300 56 250 270)
+  value="distance $plain to the plain button, $lit to the highlighted one"
+  ((plain < 12 && plain < lit)) && menu_shown
 }

@@ -27,184 +27,116 @@ alive() {
 
 key() {
   xdotool key "$1" || fail "key $1"
-  sleep 0.4
 }
 
-# Looks at a screenshot with the helper below; prints what it found. The
-# system's Python is the one with python3-pil.
-python=/usr/bin/python3
-[[ -x $python ]] || python=python3
-look() {
-  "$python" "$out/look.py" "$@"
+# Checks for await_shot (more in lib.sh); each leaves what it saw in $value.
+# The middle of the screen, where a waiting screen's picture covers the
+# play field and the side panel alike.
+SCREEN_MIDDLE=(200 150 500 300 0 0)
+# The first frame of a game: level 0's bricks in their cells, 5 lives,
+# level 0 and the paddle in the middle.
+expected="$(printf '7 %.0s' {1..12})$(printf '4 %.0s' {1..12})$(printf '1 %.0s' {1..12})"
+expected+="$(printf '0 %.0s' {1..24})$(printf '7 %.0s' {1..12})$(printf '4 %.0s' {1..12})"
+expected+="$(printf '1 %.0s' {1..11})1"
+first_frame() {
+  local bricks lives level centre
+  IFS=';' read -r bricks lives level centre < <(
+    look bricks + digit 654 180 + digit 654 285 + paddle)
+  value="bricks $bricks, lives $lives, level $level, paddle at $centre"
+  [[ "$bricks" == "$expected" && "$lives" == 5 && "$level" == 0 ]] &&
+    [[ "$centre" == 303.0 || "$centre" == 302.5 || "$centre" == 303.5 ]]
+}
+# Level 0's bricks, the demonstration's first frame.
+level_zero() {
+  value=$(look bricks)
+  [[ "$value" == "$expected" ]]
+}
+# The paddle moved 100 to the left with the ball resting on it.
+moved_left() {
+  centre=$(look paddle)
+  value="paddle at $centre"
+  awk -v c="$centre" 'BEGIN { exit !(c > 190 && c < 216) }' || return 1
+  before=$(look ballrest "$centre")
+  value+=", brightness above it $before"
+  ((before > 100))
+}
+# The ball has left the paddle.
+ball_gone() {
+  value=$(look ballrest "$centre")
+  ((value < before / 4))
+}
+# Play again in level $1, past the next-level screen.
+in_level() {
+  local screen shown
+  IFS=';' read -r screen shown < <(
+    look like images/PassageNiveau.jpg "${SCREEN_MIDDLE[@]}" + digit 654 285)
+  value="level place $shown, next-level screen distance $screen"
+  ((screen > 12)) && [[ "$shown" == "$1" ]]
 }
 
-cat >"$out/look.py" <<'PY'
-# What a screenshot shows, judged against the game's own pictures. The
-# display holds 16 bits a pixel, so colours are compared with some slack,
-# and each check picks the closest of the candidates rather than demanding
-# an exact match.
-import sys
-from PIL import Image, ImageChops, ImageStat
-
-def load(path):
-    return Image.open(path).convert("RGB")
-
-def distance(a, b):
-    return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
-
-def crop(image, x, y, w, h):
-    return image.crop((x, y, x + w, y + h))
-
-def brick_types(shot, sheet, rows):
-    """The brick type closest to each cell of the given rows."""
-    found = []
-    for row in rows:
-        for column in range(12):
-            cell = crop(shot, 7 + 50 * column, 100 + 30 * row, 50, 30)
-            scores = [distance(cell, crop(sheet, 50 * t, 0, 50, 30)) for t in range(11)]
-            found.append(scores.index(min(scores)))
-    return found
-
-def digit_at(shot, digits, panel, x, y):
-    """The digit whose cell, keyed over the side panel, is closest to (x, y)."""
-    place = crop(shot, x, y, 16, 23)
-    background = crop(panel, x - 607, y, 16, 23)
-    scores = []
-    for d in range(10):
-        cell = crop(digits, 16 * d, 0, 16, 23)
-        mask = cell.convert("L").point(lambda v: 255 if v > 8 else 0)
-        expected = background.copy()
-        expected.paste(cell, (0, 0), mask)
-        scores.append(distance(place, expected))
-    return scores.index(min(scores))
-
-def paddle_centre(shot):
-    """The middle of the lit pixels of the paddle's strip in the play field."""
-    xs = [x for x in range(7, 607) if sum(shot.getpixel((x, 592))) > 60]
-    return (min(xs) + max(xs)) / 2 if xs else -1
-
-def lit(shot, x, y, w, h):
-    return ImageStat.Stat(crop(shot, x, y, w, h)).mean
-
-command, path = sys.argv[1], sys.argv[2]
-shot = load(path)
-if command == "bricks":
-    print(" ".join(str(t) for t in brick_types(shot, load("images/Brique.jpg"), range(8))))
-elif command == "digit":
-    x, y = int(sys.argv[3]), int(sys.argv[4])
-    print(digit_at(shot, load("images/Score.bmp"), load("images/FondInfos.jpg"), x, y))
-elif command == "paddle":
-    print(paddle_centre(shot))
-elif command == "ballrest":
-    # Brightness of the strip above the paddle where a resting ball sits.
-    x = int(float(sys.argv[3]))
-    print(int(sum(lit(shot, x - 8, 573, 16, 12))))
-elif command == "like":
-    # Distance of a region to the same region of a picture drawn at (px, py).
-    picture = load(sys.argv[3])
-    x, y, w, h, px, py = (int(v) for v in sys.argv[4:10])
-    print(int(distance(crop(shot, x, y, w, h), crop(picture, x - px, y - py, w, h))))
-PY
-
-"$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+start_looker
+"$program" >"$out/stdout.txt" 2>"$out/stderr.txt" 3>&- 4>&- &
 pid=$!
 
 wait_for 100 xdotool search --name '!!!! Zelmorix !!!!!' || fail "no window titled '!!!! Zelmorix !!!!!'"
 window=$(xdotool search --name '!!!! Zelmorix !!!!!' | head -1)
-sleep 1
+await_shot menu menu_at_rest || fail "the menu is not shown at rest: $value"
 
 # ---- Options: 5 lives, fast; back; new game ----
-click_button Options.bmp 250 410 0.5
-click_button Vie5.bmp 500 150 0.5
-click_button Rapide.bmp 480 300 0.5
-click_button Retour.bmp 250 550 0.5
+click_button Options.bmp 250 410
+await_shot options differs menu 20000 || fail "the options screen did not appear ($value pixels changed)"
+click_button Vie5.bmp 500 150
+await_shot lives differs options 500 500 150 130 60 || fail "Vie5 was not marked ($value pixels changed)"
+click_button Rapide.bmp 480 300
+await_shot speed differs lives 500 480 300 130 60 || fail "Rapide was not marked ($value pixels changed)"
+click_button Retour.bmp 250 550
+await_shot back matches menu 2000 || fail "Back did not bring the menu back ($value pixels differ)"
 alive "on the options screen"
-click_button NouveauJeu.bmp 250 270 0.5
-alive "at the start of the game"
+click_button NouveauJeu.bmp 250 270
 wait_for 50 grep -q "^Le jeu est lancé$" "$out/stdout.txt" || fail "no 'Le jeu est lancé'"
-sleep 0.5
-
-# ---- The first frame: level 0's bricks in their cells, 5 lives, level 0 ----
-shot start
-bricks=$(look bricks "$out/start.png")
-expected="$(printf '7 %.0s' {1..12})$(printf '4 %.0s' {1..12})$(printf '1 %.0s' {1..12})"
-expected+="$(printf '0 %.0s' {1..24})$(printf '7 %.0s' {1..12})$(printf '4 %.0s' {1..12})"
-expected+="$(printf '1 %.0s' {1..11})1"
-[[ "$bricks" == "$expected" ]] || fail "the bricks of level 0 are not in their cells: $bricks"
-lives=$(look digit "$out/start.png" 654 180)
-[[ "$lives" == 5 ]] || fail "the lives place shows $lives, not 5"
-level=$(look digit "$out/start.png" 654 285)
-[[ "$level" == 0 ]] || fail "the level place shows $level, not 0"
-centre=$(look paddle "$out/start.png")
-[[ "$centre" == 303.0 || "$centre" == 302.5 || "$centre" == 303.5 ]] ||
-  fail "the paddle starts at $centre, not 303"
+await_shot start first_frame || fail "the first frame is not right: $value"
 
 # ---- The mouse moves the paddle, a click launches the ball ----
 xdotool mousemove_relative -- -100 0 || fail "relative mouse motion"
-sleep 0.5
-shot moved
-moved=$(look paddle "$out/moved.png")
-awk -v c="$moved" 'BEGIN { exit !(c > 190 && c < 216) }' || fail "the paddle is at $moved after moving 100 to the left"
-before=$(look ballrest "$out/moved.png" "$moved")
-((before > 100)) || fail "no ball resting on the paddle (brightness $before)"
+await_shot moved moved_left || fail "after moving 100 to the left: $value"
 xdotool click 1 || fail "click"
-sleep 0.3
-shot launched
-after=$(look ballrest "$out/launched.png" "$moved")
-((after < before / 4)) || fail "the ball did not leave the paddle (brightness $before, then $after)"
+await_shot launched ball_gone || fail "the ball did not leave the paddle (brightness $before, then $value)"
 
 # ---- P pauses with the panel, P resumes ----
 key p
-shot paused
-panel=$(look like "$out/paused.png" images/Pause.jpg 100 200 400 200 100 200)
-((panel < 12)) || fail "the pause panel is not shown (distance $panel)"
+await_shot paused like 12 images/Pause.jpg 100 200 400 200 100 200 ||
+  fail "the pause panel is not shown (distance $value)"
 key p
-shot resumed
-panel=$(look like "$out/resumed.png" images/Pause.jpg 100 200 400 200 100 200)
-((panel > 12)) || fail "the pause panel stayed after the second P (distance $panel)"
+await_shot resumed unlike 12 images/Pause.jpg 100 200 400 200 100 200 ||
+  fail "the pause panel stayed after the second P (distance $value)"
 alive "after the pause"
 
 # ---- N and Space through the ten levels, Escape on the victory screen ----
 for level in 1 2 3 4 5 6 7 8 9; do
   key n
-  shot "next$level"
-  screen=$(look like "$out/next$level.png" images/PassageNiveau.jpg 0 0 800 600 0 0)
-  ((screen < 12)) || fail "no next-level screen before level $level (distance $screen)"
+  await_shot "next$level" like 12 images/PassageNiveau.jpg "${SCREEN_MIDDLE[@]}" ||
+    fail "no next-level screen before level $level (distance $value)"
   key space
-  shot "level$level"
-  shown=$(look digit "$out/level$level.png" 654 285)
-  [[ "$shown" == "$level" ]] || fail "the level place shows $shown, not $level"
-  alive "in level $level"
+  await_shot "level$level" in_level "$level" || fail "not in level $level: $value"
 done
 key n
-shot victory
-screen=$(look like "$out/victory.png" images/Gagne.jpg 0 0 800 600 0 0)
-((screen < 12)) || fail "no victory screen after the tenth level (distance $screen)"
+await_shot victory like 12 images/Gagne.jpg "${SCREEN_MIDDLE[@]}" ||
+  fail "no victory screen after the tenth level (distance $value)"
 key Escape
-sleep 0.5
-shot menu
+await_shot menu1 menu_shown || fail "the menu is not back after the victory screen (distance $value)"
 alive "after the victory screen"
-menu=$(look like "$out/menu.png" images/FondMenu.jpg 0 200 240 400 0 0)
-((menu < 20)) || fail "the menu is not back after the victory screen (distance $menu)"
 
 # ---- The demonstration, left with Escape ----
-click_button Demo.bmp 250 340 0.5
-alive "at the start of the demonstration"
+click_button Demo.bmp 250 340
 wait_for 50 bash -c "[[ \$(grep -c '^Le jeu est lancé$' '$out/stdout.txt') -eq 2 ]]" ||
   fail "the demonstration printed no 'Le jeu est lancé'"
-sleep 0.5
-shot demo
-bricks=$(look bricks "$out/demo.png")
-[[ "$bricks" == "$expected" ]] || fail "the demonstration does not show level 0: $bricks"
+await_shot demo level_zero || fail "the demonstration does not show level 0: $value"
 key Escape
-sleep 0.5
-shot menu2
-menu=$(look like "$out/menu2.png" images/FondMenu.jpg 0 200 240 400 0 0)
-((menu < 20)) || fail "Escape did not bring the menu back from the demonstration (distance $menu)"
+await_shot menu2 menu_shown || fail "Escape did not bring the menu back from the demonstration (distance $value)"
 
 # ---- SIGTERM on the menu ----
 kill -TERM "$pid"
-wait_for 100 bash -c "! kill -0 $pid" || fail "the program did not end on SIGTERM"
+wait_for 100 ended "$pid" || fail "the program did not end on SIGTERM"
 wait "$pid"
 code=$?
 pid=

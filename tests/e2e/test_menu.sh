@@ -18,29 +18,8 @@ fi
 program=$2
 out=$3
 
-# Pixels that differ between two screenshots, as a whole number.
-difference() {
-  local count
-  count=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1)
-  printf '%.0f' "$count" 2>/dev/null || echo 999999999
-}
-
-# Takes screenshots until the screen differs from the menu's by more (or
-# less) than a number of pixels, for up to five seconds.
-await_screen() {
-  local name=$1 relation=$2 limit=$3 tries=25 pixels
-  while ((tries-- > 0)); do
-    shot "$name"
-    pixels=$(difference menu "$name")
-    if [[ $relation == more ]] && ((pixels > limit)); then return 0; fi
-    if [[ $relation == less ]] && ((pixels < limit)); then return 0; fi
-    sleep 0.2
-  done
-  echo "$pixels"
-  return 1
-}
-
-"$program" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+start_looker
+"$program" >"$out/stdout.txt" 2>"$out/stderr.txt" 3>&- 4>&- &
 pid=$!
 
 wait_for 100 xdotool search --name '!!!! Zelmorix !!!!!' || fail "no window titled '!!!! Zelmorix !!!!!'"
@@ -69,23 +48,18 @@ PY
 )
 [[ $wrong == 0 ]] || fail "the window's icon is not images/Icone.bmp: $wrong"
 
-# Where the menu puts the pointer after each action, above the buttons, so
-# that the first screenshot and the one after Back show the same screen.
-sleep 1
-xdotool mousemove --window "$window" 400 200 || fail "mousemove"
-sleep 1
-shot menu
+# The pointer above the buttons, so that the first screenshot and the one
+# after Back show the same screen.
+await_shot menu menu_at_rest || fail "the menu is not shown at rest: $value"
 
 click_button Options.bmp 250 410
-kill -0 "$pid" 2>/dev/null || fail "the program ended on the options click"
-await_screen options more 20000 || fail "the options screen did not appear"
+await_shot options differs menu 20000 || fail "the options screen did not appear ($value pixels changed)"
 
 click_button Retour.bmp 250 550
-kill -0 "$pid" 2>/dev/null || fail "the program ended on the back click"
-await_screen back less 2000 || fail "Back did not bring the main menu back"
+await_shot back matches menu 2000 || fail "Back did not bring the main menu back ($value pixels differ)"
 
 click_button Quitter.bmp 250 480
-wait_for 100 bash -c "! kill -0 $pid" || fail "the program did not end on the quit click"
+wait_for 100 ended "$pid" || fail "the program did not end on the quit click"
 wait "$pid"
 code=$?
 pid=

@@ -18,8 +18,8 @@ namespace {
 // The screen as a whole push would leave it, kept by the test.
 class ScreenModel {
  public:
-  explicit ScreenModel(SDL_Surface* screen)
-      : screen(screen), pixels(std::size_t(screen->pitch) * screen->h) {}
+  explicit ScreenModel(SDL_Surface* surface)
+      : screen(surface), pixels(std::size_t(surface->pitch) * surface->h) {}
   void wholePush() { copy(SDL_Rect{0, 0, Uint16(screen->w), Uint16(screen->h)}); }
   void rectPush(const std::vector<SDL_Rect>& rects) {
     for (const SDL_Rect& rect : rects) {

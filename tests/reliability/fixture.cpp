@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "invariants.h"
+
 namespace reliability {
 
 GameOnDisplay::GameOnDisplay(int lives, double factor, const Prepare& prepare) {
@@ -29,6 +31,26 @@ int GameOnDisplay::pass(int demo) {
   int result = current->playPass(demo);
   watch.endPass();
   return result;
+}
+
+void playScripted(GameOnDisplay& field, const ScriptedPlay& script, bool checked) {
+  InvariantChecker checker(false);
+  for (int pass = 0; pass < script.passes; ++pass) {
+    const bool right = pass % (2 * script.sweepPasses) < script.sweepPasses;
+    queue(motionEvent(right ? script.sweepStep : -script.sweepStep));
+    if (pass % script.pressEvery == 0) queue(buttonEvent());
+    if (pass == script.pauseAt) {
+      queue(keyEvent(SDLK_p));
+      queue(keyEvent(SDLK_p));
+    }
+    if (pass == script.skipAt) queue(keyEvent(SDLK_n));
+    queue(keyEvent(SDLK_SPACE));
+    ASSERT_EQ(field.pass(), -1) << "pass " << pass;
+    if (checked) {
+      ASSERT_EQ(checker.check(field.game(), pass == script.skipAt), "") << "pass " << pass;
+    }
+  }
+  ASSERT_EQ(field.game().getLevel(), 1);
 }
 
 SDL_Event motionEvent(int xrel) {

@@ -46,6 +46,22 @@ SDL_Event quitEvent();
 bool queue(SDL_Event event);
 int queuedEventCount();
 
+// A stretch of play before every pass of which the paddle is swept to and
+// fro, the ball launched now and then and Space queued (for a next-level
+// screen), with a pause and an N on the way.
+struct ScriptedPlay {
+  int passes;
+  int sweepStep;    // pixels of mouse motion a pass
+  int sweepPasses;  // passes in each direction
+  int pressEvery;   // a button press every so many passes
+  int pauseAt;      // P twice before this pass
+  int skipAt;       // N before this pass
+};
+
+// Plays the script; every pass must go on, and with `checked` the game's
+// invariants must hold after each. Ends on the next level.
+void playScripted(GameOnDisplay& field, const ScriptedPlay& script, bool checked);
+
 // A pacer for the menu loops, which wait for nothing the tests do not
 // queue: past the limit of turns the test fails and the window is closed,
 // so that the loops end.

@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "fixture.h"
-#include "invariants.h"
 #include "menu/menu.h"
 
 using namespace reliability;
@@ -100,22 +99,7 @@ std::string testName(const testing::TestParamInfo<std::tuple<std::string, Damage
 
 // Plays on with the damaged picture: the pause, a next-level screen and
 // the drawing of every pass use all eighteen pictures.
-void playOn(GameOnDisplay& field) {
-  InvariantChecker checker(false);
-  for (int pass = 0; pass < 120; ++pass) {
-    queue(motionEvent(pass % 40 < 20 ? 12 : -12));
-    if (pass % 10 == 0) queue(buttonEvent());
-    if (pass == 30) {
-      queue(keyEvent(SDLK_p));
-      queue(keyEvent(SDLK_p));
-    }
-    if (pass == 60) queue(keyEvent(SDLK_n));
-    queue(keyEvent(SDLK_SPACE));
-    ASSERT_EQ(field.pass(), -1);
-    ASSERT_EQ(checker.check(field.game(), pass == 60), "") << "pass " << pass;
-  }
-  EXPECT_EQ(field.game().getLevel(), 1);
-}
+void playOn(GameOnDisplay& field) { playScripted(field, {120, 12, 20, 10, 30, 60}, true); }
 
 class DamagedGamePicture : public testing::TestWithParam<std::tuple<std::string, Damage>> {};
 

@@ -28,18 +28,7 @@ long residentKb() {
 void playALittle(GameOnDisplay& field) {
   field.game().applyCapsule(ExtraBall);
   field.game().applyCapsule(ShootingPaddle);
-  for (int pass = 0; pass < 60; ++pass) {
-    queue(motionEvent(pass % 20 < 10 ? 15 : -15));
-    if (pass % 5 == 0) queue(buttonEvent());
-    if (pass == 20) {
-      queue(keyEvent(SDLK_p));
-      queue(keyEvent(SDLK_p));
-    }
-    if (pass == 30) queue(keyEvent(SDLK_n));
-    queue(keyEvent(SDLK_SPACE));
-    ASSERT_EQ(field.pass(), -1);
-  }
-  ASSERT_EQ(field.game().getLevel(), 1);
+  playScripted(field, {60, 15, 10, 5, 20, 30}, false);
 }
 
 // Freed memory sits in AddressSanitizer's quarantine, so the resident size

@@ -4,7 +4,8 @@
 // display, checking the invariants after every pass, until N passes have
 // been played. The directory D (the source tree by default) is where the
 // game's images/ are read from. Exits 0 when every check held, 1 on the
-// first violation, 2 on bad arguments or when SDL cannot start.
+// first violation, 2 on bad arguments or when SDL cannot start, 130 when
+// Ctrl-C stopped it after a whole pass (with the report so far).
 #include <SDL.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "invariants.h"
 #include "screen_watch.h"
 #include "soak_player.h"
+#include "tools/interrupt.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ bool playGame(SDL_Surface* screen, SoakPlayer& player, const Options& options, T
   // N leaves bricksLeft at 0 until the next pass sets up the next level,
   // or wins the game on the last one; a pause may also have swallowed it.
   bool skipPending = false;
-  while (result == -1 && tally.passes < options.passes) {
+  while (result == -1 && tally.passes < options.passes && !toolsupport::interrupted()) {
     if (game.getLevel() != level) {
       level = game.getLevel();
       skipPending = false;
@@ -148,15 +150,24 @@ int main(int argc, char** argv) {
     return 2;
   }
   SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
+  toolsupport::catchInterrupt();
   SoakPlayer player(options.seed);
   Tally tally;
   Uint32 started = SDL_GetTicks();
   bool held = true;
   {
     QuietOutput quiet;
-    while (held && tally.passes < options.passes) held = playGame(screen, player, options, tally);
+    while (held && tally.passes < options.passes && !toolsupport::interrupted()) {
+      held = playGame(screen, player, options, tally);
+    }
+  }
+  const bool interrupted = held && tally.passes < options.passes;
+  if (interrupted) {
+    std::cerr << "interrupted by Ctrl-C after " << tally.passes << " of " << options.passes
+              << " passes\n";
   }
   report(tally, (SDL_GetTicks() - started) / 1000.0);
   SDL_Quit();
-  return held ? 0 : 1;
+  if (!held) return 1;
+  return interrupted ? toolsupport::EXIT_INTERRUPTED : 0;
 }

@@ -6,7 +6,8 @@
 // Each script line is one pass; before it, the line's events are queued:
 // m<dx> a mouse motion, c a button press, k<sym> a key press, q a close
 // request. An empty line queues nothing; a line starting with # is no pass.
-// Exit codes: 0 when the script or the game ended, 2 on any error.
+// Exit codes: 0 when the script or the game ended, 2 on any error, 130 when
+// Ctrl-C stopped it after a whole pass.
 #include <SDL.h>
 
 #include <cerrno>
@@ -22,6 +23,7 @@
 #include "game/game.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"
+#include "tools/interrupt.h"
 
 namespace {
 
@@ -201,6 +203,13 @@ int play(const Options& options, const std::vector<ScriptPass>& script, SDL_Surf
   game.start();
   int number = 0;
   for (const ScriptPass& pass : script) {
+    if (toolsupport::interrupted()) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "zelmorix-trace: interrupted by Ctrl-C after pass %d of %zu\n", number,
+                   script.size());
+      SDL_Quit();
+      std::exit(toolsupport::EXIT_INTERRUPTED);
+    }
     counter.lineNumber = pass.lineNumber;
     counter.turns = 0;
     queueEvents(pass);
@@ -220,6 +229,7 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_VIDEO) < 0) fail(std::string("SDL_Init: ") + SDL_GetError());
   SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
   if (screen == nullptr) fail(std::string("SDL_SetVideoMode: ") + SDL_GetError());
+  toolsupport::catchInterrupt();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }

@@ -24,10 +24,10 @@ struct CapsuleCell {
 };
 
 const std::vector<CapsuleCell> CAPSULES = {
-    {"Bonus.jpg", 0, true, "1000 points"},     {"Bonus.jpg", 1, true, "5000 points"},
-    {"Bonus.jpg", 2, true, "10000 points"},    {"Bonus.jpg", 3, true, "one more life"},
-    {"Bonus.jpg", 4, true, "wider paddle"},    {"Bonus.jpg", 5, true, "slower balls"},
-    {"Bonus.jpg", 6, true, "one more ball"},   {"Bonus.jpg", 7, true, "shooting paddle"},
+    {"Bonus.jpg", 0, true, "1000 points"},        {"Bonus.jpg", 1, true, "5000 points"},
+    {"Bonus.jpg", 2, true, "10000 points"},       {"Bonus.jpg", 3, true, "one more life"},
+    {"Bonus.jpg", 4, true, "wider paddle"},       {"Bonus.jpg", 5, true, "slower balls"},
+    {"Bonus.jpg", 6, true, "one more ball"},      {"Bonus.jpg", 7, true, "shooting paddle"},
     {"Malus.jpg", 0, false, "reversed controls"}, {"Malus.jpg", 1, false, "narrower paddle"},
     {"Malus.jpg", 2, false, "faster balls"}};
 
@@ -42,7 +42,7 @@ Rgb bodyColour(const Picture& sheet, int cell) {
       b += c.b;
     }
   }
-  return Rgb{r / n, g / n, b / n};
+  return Rgb{Uint8(r / n), Uint8(g / n), Uint8(b / n)};
 }
 
 double hueDegrees(Rgb c) {
@@ -51,8 +51,8 @@ double hueDegrees(Rgb c) {
 }
 
 double euclidean(Rgb a, Rgb b) {
-  return std::sqrt(double((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
-                          (a.b - b.b) * (a.b - b.b)));
+  return std::sqrt(
+      double((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)));
 }
 
 double luminance(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
@@ -101,8 +101,8 @@ TEST(ArtLegibility, ShotFillsItsCellAndStandsOutOnEveryBrick) {
   EXPECT_GE(int(drawn.size()), 70) << "the shot covers too little of its 10 x 10 cell";
   EXPECT_GE(right - left + 1, 9) << "the shot is too narrow";
   EXPECT_GE(bottom - top + 1, 9) << "the shot is too short";
-  int bright = int(std::count_if(drawn.begin(), drawn.end(),
-                                 [](Rgb c) { return luminance(c) >= 200.0; }));
+  int bright =
+      int(std::count_if(drawn.begin(), drawn.end(), [](Rgb c) { return luminance(c) >= 200.0; }));
   EXPECT_GE(bright, 12) << "the shot has no bright core to see on the black field";
 
   // In front of a brick, a good part of the bolt must be much lighter or

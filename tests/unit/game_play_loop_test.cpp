@@ -16,8 +16,8 @@ namespace {
 
 struct StartedGame : PlayedGame {
   StartedGame()
-      : PlayedGame(3, 1.0, [](testsupport::TempWorkDir& dir) {
-          testsupport::writeSolidPicture(dir, "Pause.jpg", 400, 200, 255, 255, 0);
+      : PlayedGame(3, 1.0, [](testsupport::TempWorkDir& workDir) {
+          testsupport::writeSolidPicture(workDir, "Pause.jpg", 400, 200, 255, 255, 0);
         }) {
     testing::internal::CaptureStdout();
     game->start();

@@ -5,6 +5,7 @@
 #include "game_support.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"
+#include "rect_checks.h"
 
 using testsupport::passOn;
 using testsupport::pixelAt;
@@ -46,7 +47,7 @@ struct PanelGame : PlayedGame {
   }
   Uint16 digitAt(int x, int y) {
     SDL_Surface* screen = game->getScreen();
-    Uint16 pixel = pixelAt(screen, x + 8, y + 11);
+    Uint32 pixel = pixelAt(screen, x + 8, y + 11);
     for (int digit = 0; digit < 10; ++digit) {
       SDL_Color c = digitColour(digit);
       if (pixel == testsupport::displayColour(screen, c.r, c.g, c.b)) return Uint16(digit);
@@ -65,9 +66,7 @@ struct PanelGame : PlayedGame {
   }
 };
 
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
+using testsupport::sameRect;
 
 #define EXPECT_RECT(actual, expected, what) \
   EXPECT_TRUE(sameRect(actual, expected))   \

@@ -29,7 +29,7 @@ struct ScreensGame : PlayedGame {
     game->playPass(0);
     testing::internal::GetCapturedStdout();
   }
-  Uint16 shown() { return testsupport::pixelAt(game->getScreen(), 400, 300); }
+  Uint32 shown() { return testsupport::pixelAt(game->getScreen(), 400, 300); }
   Uint16 colour(Uint8 r, Uint8 g, Uint8 b) {
     return testsupport::displayColour(game->getScreen(), r, g, b);
   }
@@ -180,7 +180,7 @@ TEST(GameLost, LevelClearedAndLastLifeLostInOnePassShowTheNextLevelThenDefeat) {
   loseBall(*game);
   // Both keys queued now would both go to the first screen.
   pushKey(SDLK_SPACE);
-  std::vector<Uint16> seen;
+  std::vector<Uint32> seen;
   game.driver.onTurn = [&game, &seen](int) {
     seen.push_back(game.shown());
     pushKey(SDLK_ESCAPE);
@@ -198,7 +198,7 @@ TEST(WaitingScreens, AMissingPictureKeepsWhatTheDisplayShowedAndStillWaits) {
   game->start();
   passOn(*game);
   SDL_Surface* screen = game->getScreen();
-  Uint16 before = testsupport::pixelAt(screen, 400, 300);
+  Uint32 before = testsupport::pixelAt(screen, 400, 300);
   loseBall(*game);
   game.driver.onTurn = [&](int turn) {
     EXPECT_EQ(testsupport::pixelAt(screen, 400, 300), before);

@@ -55,11 +55,6 @@ void writeSolidPicture(const TempWorkDir& dir, const std::string& name, int w, i
   SDL_FreeSurface(picture);
 }
 
-Uint16 pixelAt(SDL_Surface* screen, int x, int y) {
-  const Uint8* row = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
-  return reinterpret_cast<const Uint16*>(row)[x];
-}
-
 Uint16 displayColour(SDL_Surface* screen, Uint8 red, Uint8 green, Uint8 blue) {
   return Uint16(SDL_MapRGB(screen->format, red, green, blue));
 }

@@ -19,7 +19,7 @@ namespace testsupport {
 // that end the pause and every waiting screen are queued so it stops.
 class TurnDriver {
  public:
-  explicit TurnDriver(int limit = 1000) : limit(limit) {}
+  explicit TurnDriver(int turnLimit = 1000) : limit(turnLimit) {}
   Pacer pacer();
   int turns() const { return turnCount; }
   // Called with the turn's number (from 1) when a loop ends a turn.
@@ -62,8 +62,7 @@ void writeSolidPicture(const TempWorkDir& dir, const std::string& name, int w, i
 // Writes a 24-bit picture as images/<name>.
 void savePicture(const TempWorkDir& dir, const std::string& name, SDL_Surface* picture);
 
-// A pixel of the 16-bit display, and a colour as the display stores it.
-Uint16 pixelAt(SDL_Surface* screen, int x, int y);
+// A colour as the 16-bit display stores it, to compare with pixelAt.
 Uint16 displayColour(SDL_Surface* screen, Uint8 red, Uint8 green, Uint8 blue);
 
 bool cursorShown();

@@ -3,6 +3,8 @@
 // the last assignment of a turn decides, and the pointer after an action.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "menu_fixture.h"
 
 using namespace testsupport;
@@ -67,8 +69,9 @@ TEST_F(MainMenuTest, KeysDoNothingEscapeIncluded) {
 }
 
 TEST_F(MainMenuTest, EveryMouseButtonActsOnQuit) {
-  for (Uint8 which : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, SDL_BUTTON_WHEELUP,
-                      SDL_BUTTON_WHEELDOWN}) {
+  for (Uint8 which :
+       std::initializer_list<Uint8>{SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT,
+                                    SDL_BUTTON_WHEELUP, SDL_BUTTON_WHEELDOWN}) {
     SCOPED_TRACE(int(which));
     buildMenu();
     pressOn(Quit, which);

@@ -3,6 +3,7 @@
 // are missing or damaged.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "menu/sub_menu.h"
@@ -62,7 +63,8 @@ TEST_F(SubMenuTest, HitAreaLeavesOutTheFirstRowAndColumnAndTakesInTheLast) {
 
 TEST_F(SubMenuTest, AnyButtonOfThePressCounts) {
   SubMenu button(NORMAL_FILE, HIGHLIGHTED_FILE);
-  for (Uint8 which : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, SDL_BUTTON_WHEELUP}) {
+  for (Uint8 which : std::initializer_list<Uint8>{SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE,
+                                                  SDL_BUTTON_RIGHT, SDL_BUTTON_WHEELUP}) {
     SDL_MouseButtonEvent press = pressAt(10, 10);
     press.button = which;
     EXPECT_TRUE(button.isClicked(press));

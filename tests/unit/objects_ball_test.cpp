@@ -7,6 +7,7 @@
 #include "app/constants.h"
 #include "grid_fixture.h"
 #include "objects/ball.h"
+#include "rect_checks.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ class BallTest : public testsupport::GridFixture {
   int ballsInPlay = 1;
 };
 
-void expectRect(const SDL_Rect& rect, int x, int y, int w, int h) {
-  EXPECT_EQ(rect.x, x);
-  EXPECT_EQ(rect.y, y);
-  EXPECT_EQ(rect.w, w);
-  EXPECT_EQ(rect.h, h);
-}
+using testsupport::expectRect;
 
 TEST_F(BallTest, LaunchLeavesUpAndRightAndStepsAtOnce) {
   ball.putOnPaddle();

@@ -141,4 +141,27 @@ TEST_F(BrickTest, ReleasesTheCapsuleOfItsOwnCellOnly) {
   EXPECT_EQ(capsule(2, 1)->getState(), Waiting);
 }
 
+// The probe Ball and Shot share: the grid's edges are exact, a point just
+// outside them finds nothing, and only a standing brick is found.
+TEST_F(BrickTest, BrickAtFindsTheStandingBrickOfTheCellOnly) {
+  Brick* corner = placeBrick(0, 0, Soft1);
+  Brick* last = placeBrick(7, 11, Indestructible);
+  Brick* destroyed = placeBrick(3, 4, Soft1);
+  destroyed->hit();
+  struct Probe {
+    double x;
+    double y;
+    Brick* found;
+  };
+  const Probe probes[] = {
+      {7.0, 100.0, corner},    {56.9, 129.9, corner},  {6.99, 100.0, nullptr},
+      {7.0, 99.99, nullptr},   {606.9, 339.9, last},   {607.0, 339.0, nullptr},
+      {606.0, 340.0, nullptr}, {57.0, 100.0, nullptr}, {7.0, 130.0, nullptr},
+      {220.0, 200.0, nullptr},
+  };
+  for (const Probe& probe : probes) {
+    EXPECT_EQ(brickAt(probe.x, probe.y), probe.found) << probe.x << ", " << probe.y;
+  }
+}
+
 }  // namespace

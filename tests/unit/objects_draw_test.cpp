@@ -10,13 +10,12 @@
 #include "objects/capsule.h"
 #include "objects/paddle.h"
 #include "objects/shot.h"
+#include "rect_checks.h"
 #include "support.h"
 
 namespace {
 
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
+using testsupport::sameRect;
 
 class DrawTest : public ::testing::Test {
  protected:

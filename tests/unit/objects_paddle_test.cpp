@@ -4,6 +4,7 @@
 
 #include "app/constants.h"
 #include "objects/paddle.h"
+#include "rect_checks.h"
 
 namespace {
 
@@ -14,12 +15,7 @@ void setWidth(Paddle& paddle, int width) {
   ASSERT_EQ(paddle.getWidth(), width);
 }
 
-void expectRect(const SDL_Rect& rect, int x, int y, int w, int h) {
-  EXPECT_EQ(rect.x, x);
-  EXPECT_EQ(rect.y, y);
-  EXPECT_EQ(rect.w, w);
-  EXPECT_EQ(rect.h, h);
-}
+using testsupport::expectRect;
 
 TEST(PaddleTest, StartsCentredAtNormalWidth) {
   Paddle paddle;

@@ -5,15 +5,11 @@
 #include "app/constants.h"
 #include "grid_fixture.h"
 #include "objects/shot.h"
+#include "rect_checks.h"
 
 namespace {
 
-void expectRect(const SDL_Rect& rect, int x, int y, int w, int h) {
-  EXPECT_EQ(rect.x, x);
-  EXPECT_EQ(rect.y, y);
-  EXPECT_EQ(rect.w, w);
-  EXPECT_EQ(rect.h, h);
-}
+using testsupport::expectRect;
 
 class ShotTest : public testsupport::GridFixture {
  protected:

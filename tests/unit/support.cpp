@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,19 +90,32 @@ SDL_Surface* makeSurface(int width, int height, Uint8 red, Uint8 green, Uint8 bl
   return picture;
 }
 
-Rgb colourAt(SDL_Surface* surface, int x, int y) {
+Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
   SDL_LockSurface(surface);
   const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
   const Uint8* at = row + x * surface->format->BytesPerPixel;
   Uint32 value = 0;
   switch (surface->format->BytesPerPixel) {
+    case 1: value = *at; break;
     case 2: value = *reinterpret_cast<const Uint16*>(at); break;
-    case 3: value = Uint32(at[0]) | Uint32(at[1]) << 8 | Uint32(at[2]) << 16; break;
+    case 3:
+      value = SDL_BYTEORDER == SDL_BIG_ENDIAN
+                  ? Uint32(at[0]) << 16 | Uint32(at[1]) << 8 | Uint32(at[2])
+                  : Uint32(at[0]) | Uint32(at[1]) << 8 | Uint32(at[2]) << 16;
+      break;
     default: value = *reinterpret_cast<const Uint32*>(at); break;
   }
   SDL_UnlockSurface(surface);
+  return value;
+}
+
+int Rgb::distance(const Rgb& other) const {
+  return std::max({std::abs(r - other.r), std::abs(g - other.g), std::abs(b - other.b)});
+}
+
+Rgb colourAt(SDL_Surface* surface, int x, int y) {
   Rgb rgb = {0, 0, 0};
-  SDL_GetRGB(value, surface->format, &rgb.r, &rgb.g, &rgb.b);
+  SDL_GetRGB(pixelAt(surface, x, y), surface->format, &rgb.r, &rgb.g, &rgb.b);
   return rgb;
 }
 

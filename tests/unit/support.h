@@ -56,10 +56,15 @@ class Display {
 // A 24-bit surface of one colour; the caller frees it.
 SDL_Surface* makeSurface(int width, int height, Uint8 red, Uint8 green, Uint8 blue);
 
+// The raw value of one pixel of a surface of any depth, in its format.
+Uint32 pixelAt(SDL_Surface* surface, int x, int y);
+
 // The colour of one pixel of a surface, as red, green and blue bytes.
 struct Rgb {
   Uint8 r, g, b;
   bool operator==(const Rgb& other) const { return r == other.r && g == other.g && b == other.b; }
+  // The largest difference of the three channels.
+  int distance(const Rgb& other) const;
 };
 Rgb colourAt(SDL_Surface* surface, int x, int y);
 

@@ -17,14 +17,24 @@
 #include <thread>
 
 #include "busy_scene.h"
+#include "tools/interrupt.h"
 
 namespace {
 
 SDL_Surface* screen = nullptr;
 
+// After Ctrl-C the running benchmark and those after it end at once,
+// reported as skipped; the ones already run keep their figures.
+bool skipWhenInterrupted(benchmark::State& state) {
+  if (!toolsupport::interrupted()) return false;
+  state.SkipWithError("interrupted by Ctrl-C");
+  return true;
+}
+
 void pass(benchmark::State& state) {
   BusyScene scene(screen);
   for (auto _ : state) {
+    if (skipWhenInterrupted(state)) break;
     state.PauseTiming();
     scene.prepareNextPass();
     state.ResumeTiming();
@@ -38,6 +48,7 @@ void passNoUpdate(benchmark::State& state) {
   BusyScene scene(screen);
   SDL_Rect rects[UPDATE_RECT_COUNT];
   for (auto _ : state) {
+    if (skipWhenInterrupted(state)) break;
     state.PauseTiming();
     scene.prepareNextPass();
     SDL_Event event;
@@ -61,6 +72,7 @@ void passNoUpdate(benchmark::State& state) {
 
 void floorFill(benchmark::State& state) {
   for (auto _ : state) {
+    if (skipWhenInterrupted(state)) break;
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     SDL_UpdateRect(screen, 0, 0, 0, 0);
   }
@@ -74,7 +86,7 @@ class KeepingReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-      if (run.run_type == Run::RT_Iteration || mean) {
+      if (!run.error_occurred && (run.run_type == Run::RT_Iteration || mean)) {
         times[run.run_name.function_name] = run.GetAdjustedRealTime();
       }
     }
@@ -89,6 +101,7 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   if (chdir(ZELMORIX_SOURCE_DIR) != 0 || SDL_Init(SDL_INIT_VIDEO) < 0) return 1;
   screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
+  toolsupport::catchInterrupt();
   // The game's messages, two each time the scene is built, are kept off
   // the report, which goes to the real standard output.
   std::streambuf* standardOutput = std::cout.rdbuf();
@@ -104,13 +117,16 @@ int main(int argc, char** argv) {
   reporter.SetErrorStream(&std::cerr);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  const std::size_t finished = reporter.times.size();
   double passTime = reporter.times["pass"];
   double floorTime = reporter.times["floor"];
-  if (floorTime > 0) {
+  if (toolsupport::interrupted()) {
+    console << "interrupted by Ctrl-C after " << finished << " of 3 benchmarks" << std::endl;
+  } else if (floorTime > 0) {
     console << "cores: " << std::thread::hardware_concurrency() << "\n"
             << "pass / floor: " << passTime / floorTime << std::endl;
   }
   std::cout.rdbuf(standardOutput);
   SDL_Quit();
-  return 0;
+  return toolsupport::interrupted() ? toolsupport::EXIT_INTERRUPTED : 0;
 }

@@ -45,15 +45,18 @@ def xdotool(*args):
 
 
 def main(binary, root):
+    """Prints the figures measured; after Ctrl-C, those measured so far."""
+    report = [f"cores: {os.cpu_count()}"]
     started = time.monotonic()
     program = subprocess.Popen([binary], cwd=root, stdout=subprocess.PIPE, text=True)
-    for line in program.stdout:
-        if line.rstrip("\n") == BANNER:
-            break
-    banner_ms = (time.monotonic() - started) * 1000
     try:
+        for line in program.stdout:
+            if line.rstrip("\n") == BANNER:
+                break
+        banner_ms = (time.monotonic() - started) * 1000
         time.sleep(1)
         menu = share_of_core(program.pid, 10)
+        report.append(f"main menu: {menu * 100:.1f} % of one core (target under 10 %)")
 
         width, height = bmp_size(os.path.join(root, "images", "Demo.bmp"))
         xdotool("mousemove", str(DEMO_BUTTON[0] + width // 2), str(DEMO_BUTTON[1] + height // 2))
@@ -71,21 +74,23 @@ def main(binary, root):
                 clicks["next"] += 1.0
 
         play = share_of_core(program.pid, 10, relaunch)
+        report.append(f"demonstration in play: {play * 100:.1f} % of one core (target under 15 %)")
         subprocess.run(["import", "-window", "root", "/tmp/zelmorix-perf-demo.png"], check=False)
-        peak = peak_resident_mb(program.pid)
+        report.append(f"start to banner: {banner_ms:.0f} ms (target within 300 ms)")
+        report.append(f"peak resident memory: {peak_resident_mb(program.pid):.1f} MB (target under 64 MB)")
+        report.append("screenshot of the demonstration: /tmp/zelmorix-perf-demo.png")
+    except KeyboardInterrupt:
+        report.append(f"interrupted by Ctrl-C: {len(report) - 1} of 4 figures measured")
+        return 130
     finally:
         program.terminate()  # arrives as the window's close request
         try:
             program.wait(timeout=10)
         except subprocess.TimeoutExpired:
             program.kill()
-    print(f"cores: {os.cpu_count()}")
-    print(f"main menu: {menu * 100:.1f} % of one core (target under 10 %)")
-    print(f"demonstration in play: {play * 100:.1f} % of one core (target under 15 %)")
-    print(f"start to banner: {banner_ms:.0f} ms (target within 300 ms)")
-    print(f"peak resident memory: {peak:.1f} MB (target under 64 MB)")
-    print("screenshot of the demonstration: /tmp/zelmorix-perf-demo.png")
+        print("\n".join(report))
+    return 0
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    sys.exit(main(sys.argv[1], sys.argv[2]))
