@@ -95,7 +95,6 @@ TEST(Pause, ShowsThePanelWithTheCursorAndDropsEverythingButP) {
     EXPECT_EQ(testsupport::pixelAt(screen, 100, 200), yellow);
     EXPECT_EQ(testsupport::pixelAt(screen, 499, 399), yellow);
     if (turn == 1) {
-      testsupport::pushQuit();
       pushKey(SDLK_ESCAPE);
       pushKey(SDLK_n);
       testsupport::pushButton(0, 0);
