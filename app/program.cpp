@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "../menu/menu.h"
@@ -32,6 +33,30 @@ void preferSoftwareRendering() {
   setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
 }
 
+// With no display to show on, SDL 2 falls back on a driver that draws
+// into memory only, and the game would run for ever with no window. A
+// driver named in the environment is taken as asked.
+bool onlyInvisibleDisplay() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return false;
+  char name[32] = "";
+  if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
+  return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+}
+
+SDL_Surface* openScreen() {
+  SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
+  if (screen == nullptr) {
+    std::cout << "Impossible d'ouvrir l'écran : " << SDL_GetError() << std::endl;
+  } else if (onlyInvisibleDisplay()) {
+    std::cout << "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible "
+                 "(ni X11 ni Wayland)"
+              << std::endl;
+    screen = nullptr;
+  }
+  return screen;
+}
+
 }  // namespace
 
 int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
@@ -42,9 +67,8 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
     std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
     return 0;
   }
-  SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
+  SDL_Surface* screen = openScreen();
   if (screen == nullptr) {
-    std::cout << "Impossible d'ouvrir l'écran : " << SDL_GetError() << std::endl;
     SDL_Quit();
     return 0;
   }
