@@ -11,7 +11,7 @@ packages=(
   libsdl1.2-compat-dev libsdl-image1.2-dev
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
-  xvfb xauth xfonts-base xdotool imagemagick x11-utils python3 python3-pil
+  xvfb xauth xfonts-base xdotool imagemagick x11-utils openbox python3 python3-pil
   desktop-file-utils man-db dpkg-dev file
 )
 
