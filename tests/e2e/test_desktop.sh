@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a desktop: Xvfb with the openbox window manager and
 # another X client's window over the game. On every screen the window comes
-# back whole once the other window is gone; losing the focus pauses play but
+# back whole once the other window is gone (the menu after a minimise too); losing the focus pauses play but
 # not the demonstration; SIGTERM ends the pause and a waiting screen at
 # once; with no display at all the program says so and ends.
 #   bash test_desktop.sh <path-to-zelmorix> <source-dir>
@@ -91,6 +91,16 @@ cover() {
   wait_for 50 bash -c "! xdotool search --name '^xmessage\$'" || fail "xmessage stayed on $name"
 }
 
+# The game's window made an icon, then shown again.
+minimise_and_restore() {
+  local name=$1 before=$2
+  xdotool windowminimize --sync "$window" || fail "cannot minimise on $name"
+  wait_for 30 bash -c "import -window root '$out/$name-icon.png' &&
+    [[ \$(compare -metric AE '$out/$name-icon.png' '$out/$before.png' null: 2>&1) != 0 ]]" ||
+    fail "the window stayed on the screen when minimised on $name"
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1
+}
+
 # Waits up to 3 seconds for the screen to show $2 again ($3: outside the
 # pause panel only); prints the pixels still stale.
 restored() {
@@ -133,6 +143,7 @@ key() {
 }
 
 # ---- Run 1: the menus, the demonstration, play, the focus pause ----
+# The main menu also comes back whole after a minimise.
 start_program run1
 for screen in menu options demo; do
   case $screen in
@@ -144,6 +155,10 @@ for screen in menu options demo; do
   steady_shot "$screen"
   cover "$screen" "$screen"
   restored "$screen" "$screen"
+  if [[ $screen == menu ]]; then
+    minimise_and_restore menu-icon menu
+    restored menu-icon menu
+  fi
   case $screen in
     options) click_button Retour.bmp 250 550 0.5 ;;
     demo) key Escape ;;
