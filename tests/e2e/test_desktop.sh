@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program on a desktop: Xvfb with the openbox window manager and
 # another X client's window over the game. On every screen the window comes
-# back whole once the other window is gone (the menu after a minimise too); losing the focus pauses play but
-# not the demonstration; SIGTERM ends the pause and a waiting screen at
-# once; with no display at all the program says so and ends.
+# back whole once the other window is gone (the menu after a minimise too);
+# losing the focus pauses play but not the demonstration; SIGTERM ends the
+# pause and a waiting screen at once; with no display at all the program
+# says so and ends.
 #   bash test_desktop.sh <path-to-zelmorix> <source-dir>
 set -uo pipefail
 
