@@ -58,6 +58,7 @@ int Game::handleEvents(int demo) {
           int result = pauseGame();
           if (result != -1) return result;
         }
+        repaintAsked(event);
         break;
       default: repaintAsked(event); break;
     }

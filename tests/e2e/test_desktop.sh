@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The real program on a desktop: Xvfb with the openbox window manager and
 # another X client's window over the game. On every screen the window comes
-# back whole once the other window is gone (the menu after a minimise too);
-# losing the focus pauses play but not the demonstration; SIGTERM ends the
-# pause and a waiting screen at once; with no display at all the program
-# says so and ends.
+# back whole once the other window is gone (the menu and the demonstration
+# after a minimise too); losing the focus pauses play but not the
+# demonstration; SIGTERM ends the pause and a waiting screen at once; with
+# no display at all the program says so and ends.
 #   bash test_desktop.sh <path-to-zelmorix> <source-dir>
 set -uo pipefail
 
@@ -144,7 +144,7 @@ key() {
 }
 
 # ---- Run 1: the menus, the demonstration, play, the focus pause ----
-# The main menu also comes back whole after a minimise.
+# The main menu and the demonstration also come back whole after a minimise.
 start_program run1
 for screen in menu options demo; do
   case $screen in
@@ -156,9 +156,9 @@ for screen in menu options demo; do
   steady_shot "$screen"
   cover "$screen" "$screen"
   restored "$screen" "$screen"
-  if [[ $screen == menu ]]; then
-    minimise_and_restore menu-icon menu
-    restored menu-icon menu
+  if [[ $screen == menu || $screen == demo ]]; then
+    minimise_and_restore "$screen-icon" "$screen"
+    restored "$screen-icon" "$screen"
   fi
   case $screen in
     options) click_button Retour.bmp 250 550 0.5 ;;
