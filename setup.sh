@@ -27,6 +27,7 @@ test_packages=(
   xdotool
   imagemagick
   x11-utils
+  openbox
   python3 python3-pil
   desktop-file-utils
   man-db

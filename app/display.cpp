@@ -19,6 +19,8 @@ struct Shown {
 };
 
 Shown shown;
+// The window must be sent whole at the next push, whatever that push asks.
+bool repaintDue = false;
 
 bool copyMatches(const SDL_Surface* screen) {
   return shown.valid && shown.surface == screen && shown.pitch == screen->pitch &&
@@ -135,13 +137,20 @@ bool wholeScreen(const SDL_Rect& rect) {
 void presentWhole(SDL_Surface* screen) {
   if (screen != SDL_GetVideoSurface() || !copyMatches(screen)) {
     SDL_UpdateRect(screen, 0, 0, 0, 0);
-    if (screen == SDL_GetVideoSurface()) keepAll(screen);
+    if (screen == SDL_GetVideoSurface()) {
+      keepAll(screen);
+      repaintDue = false;
+    }
     return;
   }
   presentChanges(screen, {SDL_Rect{0, 0, Uint16(screen->w), Uint16(screen->h)}});
 }
 
 void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
+  if (repaintDue && screen == SDL_GetVideoSurface()) {
+    presentWhole(screen);
+    return;
+  }
   for (int i = 0; i < count; ++i) {
     if (wholeScreen(rects[i])) {
       presentWhole(screen);
@@ -160,3 +169,8 @@ void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
 }
 
 void forgetPresented() { shown.valid = false; }
+
+void repaintWhole() {
+  forgetPresented();
+  repaintDue = true;
+}

@@ -21,3 +21,7 @@ void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects);
 // After the screen may have been redrawn behind the copy's back (a switch
 // between full screen and a window): the next whole push sends everything.
 void forgetPresented();
+
+// After the window lost what it showed (uncovered, restored): the next push,
+// a rectangle push too, sends the whole screen.
+void repaintWhole();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "../menu/menu.h"
@@ -42,6 +43,30 @@ void setWindowIcon() {
   SDL_FreeSurface(icon);
 }
 
+// With no display to show on, SDL 2 falls back on a driver that draws
+// into memory only, and the game would run for ever with no window. A
+// driver named in the environment is taken as asked.
+bool onlyInvisibleDisplay() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return false;
+  char name[32] = "";
+  if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
+  return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+}
+
+SDL_Surface* openScreen() {
+  SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
+  if (screen == nullptr) {
+    std::cout << "Impossible d'ouvrir l'écran : " << SDL_GetError() << std::endl;
+  } else if (onlyInvisibleDisplay()) {
+    std::cout << "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible "
+                 "(ni X11 ni Wayland)"
+              << std::endl;
+    screen = nullptr;
+  }
+  return screen;
+}
+
 }  // namespace
 
 int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
@@ -53,9 +78,8 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
     return 0;
   }
   setWindowIcon();  // only an icon given before the video mode reaches the window
-  SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
+  SDL_Surface* screen = openScreen();
   if (screen == nullptr) {
-    std::cout << "Impossible d'ouvrir l'écran : " << SDL_GetError() << std::endl;
     SDL_Quit();
     return 0;
   }

@@ -45,7 +45,8 @@ class Game {
   // Where the demonstration sends the paddle's centre, w wide, for ball 0 at x.
   static double autopilotTarget(double x, int w);
   void leaveGame();
-  void pauseGame();
+  // -1 when P resumed play, 1 when the window was closed.
+  int pauseGame();
 
   // Drawing.
   void refreshScreen();
@@ -81,9 +82,10 @@ class Game {
   void speedUp();
 
   // Level end, defeat and victory.
+  // -1 to go on, 0 when the game is over, 1 when the window was closed.
   int checkLevelCleared();
   int checkGameLost();
-  void showNextLevel();
+  int showNextLevel();
   int showVictory();
   int showDefeat();
   void resetForNextLevel();
@@ -113,14 +115,21 @@ class Game {
   SDL_Surface* getScreen() const { return screen; }
 
  private:
-  // Shows a full-screen picture until the key is pressed.
-  void waitScreen(SDL_Surface* picture, SDLKey key);
+  enum class PauseInput { None, Repaint, Resume, Close };
+  PauseInput takePauseEvents();
+  // Shows a full-screen picture until the key is pressed (-1) or the window
+  // is closed (1).
+  int waitScreen(SDL_Surface* picture, SDLKey key);
+  // A close request taken by the pause or a waiting screen: the desktop
+  // gets the mouse back and the program ends.
+  int closeFromWaiting();
   // Fills the display with black and pushes all of it.
   void clearScreen();
   // The shooting paddle's time, counted at the start of every pass.
   void tickShootingTime();
   // Takes every queued event: -1 to go on, 0 on Escape, 1 on a close request.
-  int handleEvents();
+  // Losing the focus pauses play, but not the demonstration.
+  int handleEvents(int demo);
   int handleKey(SDLKey key);
   // The input grab follows the cursor: held while it is hidden.
   void hideCursor();

@@ -1,4 +1,5 @@
 #include "../app/display.h"
+#include "../app/window_events.h"
 #include "game.h"
 
 namespace {
@@ -30,16 +31,18 @@ int Game::playPass(int demo) {
   dropCapsules();
   catchCapsules();
   stepShots();
-  if (checkLevelCleared() == 0) return 0;
-  if (checkGameLost() == 0) return 0;
+  int cleared = checkLevelCleared();
+  if (cleared != -1) return cleared;
+  int lost = checkGameLost();
+  if (lost != -1) return lost;
   if (demo == 1) {
     autopilot();
     ballsFollowPaddle();
   }
-  return handleEvents();
+  return handleEvents(demo);
 }
 
-int Game::handleEvents() {
+int Game::handleEvents(int demo) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -61,7 +64,15 @@ int Game::handleEvents() {
         // its mouse back.
         SDL_WM_GrabInput(SDL_GRAB_OFF);
         return 1;
-      default: break;
+      case SDL_ACTIVEEVENT:
+        // Play that no one sees would cost lives; the demonstration plays on.
+        if (demo == 0 && focusLost(event)) {
+          int result = pauseGame();
+          if (result != -1) return result;
+        }
+        repaintAsked(event);
+        break;
+      default: repaintAsked(event); break;
     }
   }
   return -1;
@@ -70,7 +81,7 @@ int Game::handleEvents() {
 int Game::handleKey(SDLKey key) {
   switch (key) {
     case SDLK_ESCAPE: leaveGame(); return 0;
-    case SDLK_p: pauseGame(); return -1;
+    case SDLK_p: return pauseGame();
     case SDLK_n:
       // Cleared at the next pass's level test.
       bricksLeft = 0;
@@ -99,28 +110,47 @@ void Game::leaveGame() {
   showCursor();
 }
 
-void Game::pauseGame() {
+int Game::pauseGame() {
   showCursor();
   SDL_Rect source = {0, 0, PAUSE_WIDTH, PAUSE_HEIGHT};
   SDL_Rect drawn = {PAUSE_X, PAUSE_Y, PAUSE_WIDTH, PAUSE_HEIGHT};
   SDL_BlitSurface(picPause, &source, screen, &drawn);
   presentWhole(screen);
-  bool resumed = false;
   for (;;) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_p) {
-        hideCursor();
-        resumed = true;
-      }
-    }
+    PauseInput input = takePauseEvents();
+    if (input == PauseInput::Close) return closeFromWaiting();
     // As on the waiting screens, the pass that opened the pause ends the
     // turn in which it closes.
-    if (resumed) break;
+    if (input == PauseInput::Resume) break;
+    // The only push of the pause is the one the window asks for.
+    if (input == PauseInput::Repaint) presentWhole(screen);
     pacer.endTurn();
   }
+  hideCursor();
   SDL_FillRect(screen, &drawn, SDL_MapRGB(screen->format, 0, 0, 0));
   presentWhole(screen);
+  return -1;
+}
+
+// Every queued event is taken; a close request wins over P, P over a repaint.
+Game::PauseInput Game::takePauseEvents() {
+  PauseInput input = PauseInput::None;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      input = PauseInput::Close;
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_p) {
+      if (input != PauseInput::Close) input = PauseInput::Resume;
+    } else if (repaintAsked(event) && input == PauseInput::None) {
+      input = PauseInput::Repaint;
+    }
+  }
+  return input;
+}
+
+int Game::closeFromWaiting() {
+  showCursor();
+  return 1;
 }
 
 void Game::hideCursor() {

@@ -1,4 +1,5 @@
 #include "../app/display.h"
+#include "../app/window_events.h"
 #include "game.h"
 
 int Game::checkLevelCleared() {
@@ -10,8 +11,7 @@ int Game::checkLevelCleared() {
   resetForNextLevel();
   setUpLevel();
   linkObjects();
-  showNextLevel();
-  return -1;
+  return showNextLevel();
 }
 
 int Game::checkGameLost() {
@@ -29,36 +29,42 @@ void Game::resetForNextLevel() {
   stopShooting();
 }
 
-void Game::showNextLevel() {
-  waitScreen(picNextLevel, SDLK_SPACE);
+int Game::showNextLevel() {
+  if (waitScreen(picNextLevel, SDLK_SPACE) == 1) return 1;
   clearScreen();
+  return -1;
 }
 
 int Game::showVictory() {
-  waitScreen(picVictory, SDLK_ESCAPE);
+  if (waitScreen(picVictory, SDLK_ESCAPE) == 1) return 1;
   leaveGame();
   return 0;
 }
 
 int Game::showDefeat() {
-  waitScreen(picDefeat, SDLK_ESCAPE);
+  if (waitScreen(picDefeat, SDLK_ESCAPE) == 1) return 1;
   leaveGame();
   return 0;
 }
 
-void Game::waitScreen(SDL_Surface* picture, SDLKey key) {
+int Game::waitScreen(SDL_Surface* picture, SDLKey key) {
   for (;;) {
     SDL_BlitSurface(picture, nullptr, screen, nullptr);
     presentWhole(screen);
     bool seen = false;
+    bool closed = false;
     SDL_Event event;
-    // Everything else, the close request included, is taken and dropped.
+    // A close request ends the program, even after the key in the same
+    // turn; everything else is taken and dropped.
     while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) closed = true;
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == key) seen = true;
+      repaintAsked(event);
     }
+    if (closed) return closeFromWaiting();
     // The turn that sees the key does not wait: the pass it returns to ends
     // that turn itself.
-    if (seen) return;
+    if (seen) return -1;
     pacer.endTurn();
   }
 }

@@ -5,6 +5,7 @@
 #include "../app/constants.h"
 #include "../app/display.h"
 #include "../app/loaders.h"
+#include "../app/window_events.h"
 #include "../game/game.h"
 
 namespace {
@@ -137,6 +138,7 @@ void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, bool& qu
     case SDL_MOUSEMOTION: trackPointer(MenuScreen::Main, event.motion); break;
     case SDL_QUIT: quit = true; break;
     default:  // keys included: the main menu answers only the mouse
+      repaintAsked(event);
       break;
   }
 }
@@ -204,7 +206,7 @@ int Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
     case SDL_KEYDOWN: return event.key.keysym.sym == SDLK_ESCAPE ? 0 : -1;
     case SDL_QUIT: return 1;
     case SDL_MOUSEBUTTONDOWN: return handleOptionsPress(screen, event.button);
-    default: return -1;
+    default: repaintAsked(event); return -1;
   }
 }
 

@@ -83,7 +83,7 @@ void Ball::update() {
     reverseDx();
   } else if (y <= WALL_LOW && dy < 0) {
     reverseDy();
-  } else if (y >= BALL_REST_Y && y < PADDLE_TOP && dy > 0) {
+  } else if (dy > 0 && meetsPaddleLine()) {
     bounceOnPaddle();
   } else if (y >= PADDLE_TOP) {
     if (*ballsInPlay == 1) {
@@ -121,6 +121,14 @@ void Ball::setPosition(double newX, double newY) {
 }
 
 // The speed is read at every step, so a change applies to all balls at once.
+// The centre is in the window above the paddle's top line, or its next
+// step would carry it from above the window to the line or past it: a step
+// longer than the window would otherwise jump the paddle.
+bool Ball::meetsPaddleLine() const {
+  if (y >= BALL_REST_Y && y < PADDLE_TOP) return true;
+  return y < BALL_REST_Y && y + *speed * dy >= PADDLE_TOP;
+}
+
 void Ball::move() {
   x += *speed * dx;
   y += *speed * dy;

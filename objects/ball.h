@@ -30,6 +30,7 @@ class Ball {
 
  private:
   void move();
+  bool meetsPaddleLine() const;
   void reverseDx() { dx = -dx; }
   void reverseDy() { dy = -dy; }
   void bounceOnPaddle();

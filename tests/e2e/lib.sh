@@ -22,7 +22,9 @@ enter_xvfb() {
   for picture in "$@"; do
     [[ -s "images/$picture" ]] || fail "images/$picture is missing: the screens cannot be checked"
   done
-  exec xvfb-run -a -s "-screen 0 800x600x24" bash "$script" --inside "$program" "$out"
+  # X11 whatever the caller's environment asks for.
+  exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \
+    xvfb-run -a -s "-screen 0 800x600x24" bash "$script" --inside "$program" "$out"
 }
 
 # The program's process id, once started; SIGTERM is its close request.

@@ -1,5 +1,5 @@
-// The window's close request on every screen: the menus and play end the
-// program; the pause and the waiting screens drop it.
+// The window's close request on every screen ends the program: the menus,
+// play, the pause and the waiting screens.
 #include <gtest/gtest.h>
 
 #include "fixture.h"
@@ -46,7 +46,7 @@ TEST_F(CloseOnMenus, EndsTheProgramFromTheOptionsScreen) {
 }
 
 // In play, the watch answers no screen here: the keys that end them are
-// queued behind the close request, and that request must be dropped.
+// queued behind the close request, which must win over them.
 class CloseInGame : public testing::Test {
  protected:
   GameOnDisplay field{1};
@@ -61,26 +61,25 @@ TEST_F(CloseInGame, DuringPlayEndsTheProgramAtOnce) {
   EXPECT_EQ(queuedEventCount(), 1);  // the motion behind it is left
 }
 
-TEST_F(CloseInGame, DuringThePauseIsDropped) {
+TEST_F(CloseInGame, DuringThePauseEndsTheProgram) {
   queue(keyEvent(SDLK_p));
   queue(quitEvent());
   queue(keyEvent(SDLK_p));
-  EXPECT_EQ(field.pass(), -1);
-  queue(quitEvent());
   EXPECT_EQ(field.pass(), 1);
+  EXPECT_EQ(queuedEventCount(), 0);
 }
 
-TEST_F(CloseInGame, OnTheNextLevelScreenIsDropped) {
+TEST_F(CloseInGame, OnTheNextLevelScreenEndsTheProgram) {
   queue(keyEvent(SDLK_n));
   ASSERT_EQ(field.pass(), -1);
   queue(quitEvent());
   queue(keyEvent(SDLK_SPACE));
-  EXPECT_EQ(field.pass(), -1);
+  EXPECT_EQ(field.pass(), 1);
   EXPECT_EQ(field.game().getLevel(), 1);
   EXPECT_EQ(queuedEventCount(), 0);
 }
 
-TEST_F(CloseInGame, OnTheVictoryScreenIsDropped) {
+TEST_F(CloseInGame, OnTheVictoryScreenEndsTheProgram) {
   for (int level = 1; level < LEVEL_COUNT; ++level) {
     queue(keyEvent(SDLK_n));
     ASSERT_EQ(field.pass(), -1);
@@ -92,17 +91,17 @@ TEST_F(CloseInGame, OnTheVictoryScreenIsDropped) {
   ASSERT_EQ(field.pass(), -1);
   queue(quitEvent());
   queue(keyEvent(SDLK_ESCAPE));
-  EXPECT_EQ(field.pass(), 0);
+  EXPECT_EQ(field.pass(), 1);
 }
 
-TEST_F(CloseInGame, OnTheDefeatScreenIsDropped) {
+TEST_F(CloseInGame, OnTheDefeatScreenEndsTheProgram) {
   Ball& ball = field.game().getBall(0);
   ball.setState(Moving);
   ball.setDirection(0, 1);
   ball.setPosition(100, 590);
   queue(quitEvent());
   queue(keyEvent(SDLK_ESCAPE));
-  EXPECT_EQ(field.pass(), 0);
+  EXPECT_EQ(field.pass(), 1);
   EXPECT_EQ(field.game().getLives(), 0);
 }
 

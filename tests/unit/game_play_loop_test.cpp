@@ -95,7 +95,6 @@ TEST(Pause, ShowsThePanelWithTheCursorAndDropsEverythingButP) {
     EXPECT_EQ(testsupport::pixelAt(screen, 100, 200), yellow);
     EXPECT_EQ(testsupport::pixelAt(screen, 499, 399), yellow);
     if (turn == 1) {
-      testsupport::pushQuit();
       pushKey(SDLK_ESCAPE);
       pushKey(SDLK_n);
       testsupport::pushButton(0, 0);
@@ -122,6 +121,61 @@ TEST(Pause, TwoPressesInOneQueuePauseAndResumeAtOnce) {
   EXPECT_EQ(game.driver.turns(), 0);
   EXPECT_FALSE(cursorShown());
 }
+
+SDL_Event activeEvent(Uint8 state, Uint8 gain) {
+  SDL_Event event{};
+  event.type = SDL_ACTIVEEVENT;
+  event.active.state = state;
+  event.active.gain = gain;
+  return event;
+}
+
+struct FocusCase {
+  Uint8 state;
+  Uint8 gain;
+  int demo;
+  bool pauses;
+};
+
+class FocusPause : public testing::TestWithParam<FocusCase> {};
+
+// Losing the keyboard or the window in play pauses as P does; only P resumes.
+TEST_P(FocusPause, LosingTheFocusPausesPlayButNotTheDemonstration) {
+  const FocusCase& c = GetParam();
+  StartedGame game;
+  Uint16 yellow = testsupport::displayColour(game->getScreen(), 255, 255, 0);
+  SDL_Event event = activeEvent(c.state, c.gain);
+  SDL_PushEvent(&event);
+  bool paused = false;
+  game.driver.onTurn = [&](int turn) {
+    paused = true;
+    EXPECT_TRUE(cursorShown());
+    EXPECT_FALSE(inputGrabbed());
+    EXPECT_EQ(testsupport::pixelAt(game->getScreen(), 300, 300), yellow);
+    // The focus coming back leaves the game paused.
+    if (turn == 1) {
+      SDL_Event back = activeEvent(SDL_APPINPUTFOCUS | SDL_APPACTIVE, 1);
+      SDL_PushEvent(&back);
+    }
+    if (turn == 3) pushKey(SDLK_p);
+  };
+  passOn(*game, c.demo);
+  EXPECT_EQ(paused, c.pauses);
+  EXPECT_EQ(game.driver.turns(), c.pauses ? 3 : 0);
+  if (c.pauses) {
+    EXPECT_FALSE(cursorShown());
+    EXPECT_TRUE(inputGrabbed());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, FocusPause,
+    testing::Values(FocusCase{SDL_APPINPUTFOCUS, 0, 0, true}, FocusCase{SDL_APPACTIVE, 0, 0, true},
+                    FocusCase{SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS, 0, 0, true},
+                    FocusCase{SDL_APPMOUSEFOCUS, 0, 0, false},
+                    FocusCase{SDL_APPINPUTFOCUS, 1, 0, false},
+                    FocusCase{SDL_APPINPUTFOCUS, 0, 1, false},
+                    FocusCase{SDL_APPACTIVE, 0, 1, false}));
 
 TEST(Autopilot, TheTableAtItsBounds) {
   struct Case {

@@ -19,6 +19,7 @@ void screenPictures(testsupport::TempWorkDir& dir) {
   testsupport::writeSolidPicture(dir, "PassageNiveau.jpg", 800, 600, 0, 0, 255);
   testsupport::writeSolidPicture(dir, "Gagne.jpg", 800, 600, 0, 255, 0);
   testsupport::writeSolidPicture(dir, "Perdu.jpg", 800, 600, 255, 0, 0);
+  testsupport::writeSolidPicture(dir, "Pause.jpg", 400, 200, 255, 255, 0);
 }
 
 struct ScreensGame : PlayedGame {
@@ -51,12 +52,11 @@ TEST(NextLevel, NOnAMiddleLevelShowsTheNextLevelScreenUntilSpace) {
   passOn(*game);
   EXPECT_EQ(game->getBricksLeft(), 0);
   EXPECT_EQ(game->getLevel(), 0) << "cleared at the next pass's test";
-  // Other keys and a close request leave the screen up; Space ends it.
+  // Other keys and the mouse leave the screen up; Space ends it.
   game.driver.onTurn = [&game](int turn) {
     EXPECT_EQ(game.shown(), game.colour(0, 0, 255)) << "turn " << turn;
     if (turn == 1) {
       pushKey(SDLK_ESCAPE);
-      testsupport::pushQuit();
       testsupport::pushButton(0, 0);
     }
     if (turn == 2) pushKey(SDLK_a);
@@ -79,10 +79,7 @@ TEST(NextLevel, NOnTheLastLevelShowsTheVictoryScreenUntilEscape) {
   passOn(*game);
   game.driver.onTurn = [&game](int turn) {
     EXPECT_EQ(game.shown(), game.colour(0, 255, 0));
-    if (turn == 1) {
-      pushKey(SDLK_SPACE);
-      testsupport::pushQuit();
-    }
+    if (turn == 1) pushKey(SDLK_SPACE);
     if (turn == 2) pushKey(SDLK_ESCAPE);
   };
   EXPECT_EQ(game->playPass(0), 0);
@@ -152,7 +149,6 @@ TEST(GameLost, TheLastLifeLostShowsTheDefeatScreenInTheSamePassUntilEscape) {
     if (turn == 1) {
       pushKey(SDLK_SPACE);
       pushKey(SDLK_p);
-      testsupport::pushQuit();
     }
     if (turn == 2) pushKey(SDLK_ESCAPE);
   };
@@ -207,5 +203,66 @@ TEST(WaitingScreens, AMissingPictureKeepsWhatTheDisplayShowedAndStillWaits) {
   EXPECT_EQ(game->playPass(0), 0);
   EXPECT_EQ(game.driver.turns(), 3);
 }
+
+// A close request on the pause and the waiting screens ends the program as
+// in play, and wins over the screen's key taken in the same turn.
+enum class Waiting { Pause, NextLevel, Victory, Defeat };
+enum class Order { CloseAlone, KeyThenClose, CloseThenKey };
+
+struct CloseCase {
+  Waiting screen;
+  Order order;
+};
+
+class CloseOnWaiting : public testing::TestWithParam<CloseCase> {};
+
+// Queues what makes the next pass open the screen; gives the screen's key.
+SDLKey openNext(ScreensGame& game, Waiting screen) {
+  switch (screen) {
+    case Waiting::Pause: pushKey(SDLK_p); return SDLK_p;
+    case Waiting::NextLevel:
+      pushKey(SDLK_n);
+      passOn(*game);
+      return SDLK_SPACE;
+    case Waiting::Victory:
+      for (int level = 1; level < LEVEL_COUNT; ++level) game.skipLevel();
+      pushKey(SDLK_n);
+      passOn(*game);
+      return SDLK_ESCAPE;
+    case Waiting::Defeat: loseBall(*game); return SDLK_ESCAPE;
+  }
+  return SDLK_UNKNOWN;
+}
+
+TEST_P(CloseOnWaiting, EndsTheProgramWithTheMouseGivenBack) {
+  const CloseCase& c = GetParam();
+  ScreensGame game(c.screen == Waiting::Defeat ? 1 : 3);
+  SDLKey key = openNext(game, c.screen);
+  Uint32 shownBefore = 0;
+  game.driver.onTurn = [&](int turn) {
+    if (turn != 1) return;
+    shownBefore = game.shown();
+    if (c.order == Order::KeyThenClose) pushKey(key);
+    testsupport::pushQuit();
+    if (c.order == Order::CloseThenKey) pushKey(key);
+  };
+  EXPECT_EQ(game->playPass(0), 1);
+  EXPECT_EQ(game.driver.turns(), 1);
+  EXPECT_EQ(game.shown(), shownBefore) << "the screen stays as it was";
+  EXPECT_TRUE(testsupport::cursorShown());
+  EXPECT_FALSE(testsupport::inputGrabbed());
+  SDL_Event event;
+  EXPECT_EQ(SDL_PollEvent(&event), 0) << "the screen took every event";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CloseOnWaiting,
+                         testing::Values(CloseCase{Waiting::Pause, Order::CloseAlone},
+                                         CloseCase{Waiting::Pause, Order::KeyThenClose},
+                                         CloseCase{Waiting::Pause, Order::CloseThenKey},
+                                         CloseCase{Waiting::NextLevel, Order::CloseAlone},
+                                         CloseCase{Waiting::NextLevel, Order::KeyThenClose},
+                                         CloseCase{Waiting::Victory, Order::KeyThenClose},
+                                         CloseCase{Waiting::Defeat, Order::CloseAlone},
+                                         CloseCase{Waiting::Defeat, Order::KeyThenClose}));
 
 }  // namespace

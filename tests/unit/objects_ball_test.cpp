@@ -178,33 +178,65 @@ INSTANTIATE_TEST_SUITE_P(Width100, BallSegmentTest,
 
 struct WindowCase {
   double y;
-  int b;  // vertical direction component; horizontal is 1
+  int a, b;  // the downward direction
   double speed;
-  bool bounces;
+  int bouncePass;  // the pass whose update turns the ball up; 0 for none
 };
 
 class BallWindowTest : public BallTest, public ::testing::WithParamInterface<WindowCase> {};
 
 // Follows a ball over the middle of the paddle for three passes.
-TEST_P(BallWindowTest, PaddleIsTestedOnlyInItsWindowAndOnlyGoingDown) {
+TEST_P(BallWindowTest, PaddleMeetsTheBallInItsWindowOrBeforeAStepOverIt) {
   const WindowCase& c = GetParam();
   speed = c.speed;
-  fly(303, c.y, 0, c.b);
-  bool bounced = false;
-  for (int pass = 0; pass < 3 && ball.getState() == Moving; ++pass) {
+  fly(303, c.y, c.a, c.b);
+  int bouncePass = 0;
+  for (int pass = 1; pass <= 3 && ball.getState() == Moving && bouncePass == 0; ++pass) {
+    double before = ball.getY();
     ball.update();
-    if (ball.getDy() < 0 && c.b > 0) bounced = true;
+    if (ball.getDy() < 0) {
+      bouncePass = pass;
+      EXPECT_LT(ball.getY(), before) << "the step after the bounce goes up";
+    }
   }
-  EXPECT_EQ(bounced, c.bounces);
+  EXPECT_EQ(bouncePass, c.bouncePass);
+  EXPECT_NE(ball.getState(), Respawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Window, BallWindowTest,
-    ::testing::Values(WindowCase{579, 1, 4, true}, WindowCase{584.99, 1, 4, true},
-                      WindowCase{578.99, 1, 0.001, false}, WindowCase{585, 1, 4, false},
-                      WindowCase{575, 1, 4, true},
-                      // a step longer than the 6-pixel window can jump over it
-                      WindowCase{578.5, 1, 7.5, false}, WindowCase{578.5, 1, 6.0, true}));
+    ::testing::Values(WindowCase{579, 0, 1, 4, 1}, WindowCase{584.99, 0, 1, 4, 1},
+                      WindowCase{578.99, 0, 1, 0.001, 0}, WindowCase{575, 0, 1, 4, 2},
+                      // a step longer than the window would jump it: met before the step
+                      WindowCase{578.5, 0, 1, 7.5, 1}, WindowCase{577.5, 0, 1, 7.5, 1},
+                      WindowCase{578, 1, 3, 7.5, 1},
+                      // a step that lands in the window is met there, a pass later
+                      WindowCase{577.49, 0, 1, 7.5, 2},
+                      // steps of 6 or less never reach past the window
+                      WindowCase{578.5, 0, 1, 6.0, 2}, WindowCase{578.99, 0, 1, 6.0, 2},
+                      WindowCase{578.99, 1, 3, 6.0, 2}));
+
+TEST_F(BallTest, ABallAtTheLineOrGoingUpIsNotMetByThePaddle) {
+  speed = 7.5;
+  fly(303, 585, 0, 1);
+  ball.update();
+  EXPECT_EQ(ball.getState(), Respawn);
+  fly(303, 578, 1, -3);
+  ball.update();
+  expectDirection(1, -3);
+}
+
+TEST_F(BallTest, AFastBallBesideThePaddleIsStillLostInTheNextPass) {
+  speed = 7.5;
+  fly(303 - 37 - 0.5, 578.5, 0, 1);
+  ball.update();
+  EXPECT_EQ(ball.getState(), Moving);
+  expectDirection(0, 1);
+  EXPECT_DOUBLE_EQ(ball.getY(), 586.0);
+  ball.update();
+  EXPECT_EQ(ball.getState(), Respawn);
+  EXPECT_EQ(lives, 2);
+}
 
 TEST_F(BallTest, UpwardBallCrossesTheWindowUnturned) {
   fly(303, 584, 1, -3);

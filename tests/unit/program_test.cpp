@@ -111,4 +111,47 @@ TEST_F(ProgramTest, VideoThatCannotStartEndsTheRunWithItsMessage) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 }
 
+// An environment variable's value, and its putting back.
+class SavedVariable {
+ public:
+  explicit SavedVariable(const char* variable)
+      : name(variable), had(std::getenv(variable) != nullptr) {
+    if (had) value = std::getenv(variable);
+  }
+  ~SavedVariable() {
+    if (had) {
+      setenv(name, value.c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+
+ private:
+  const char* name;
+  bool had;
+  std::string value;
+};
+
+TEST_F(ProgramTest, NoDisplayAndNoDriverAskedEndsTheRunWithTheScreenMessage) {
+  SavedVariable driver("SDL_VIDEODRIVER"), x11("DISPLAY"), wayland("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  bool menuRan = false;
+  testing::internal::CaptureStdout();
+  int code = runProgram([&menuRan](Menu&) {
+    menuRan = true;
+    pushQuit();  // a game run that nobody sees still ends
+  });
+  Lines output = lines(testing::internal::GetCapturedStdout());
+
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(output.size(), 1u);
+  EXPECT_EQ(output[0],
+            "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible (ni X11 ni "
+            "Wayland)");
+  EXPECT_FALSE(menuRan);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
 }  // namespace

@@ -133,6 +133,29 @@ TEST(TraceTool, PauseAndResumeOnOneLineThenTheCloseRequest) {
   EXPECT_EQ(split(fields(run.passes[2])["paddle"], '/')[0], "253.000");
 }
 
+// A q among the events that the pause or a waiting screen takes ends the run
+// with the close result, even behind the key that ends the screen.
+TEST(TraceTool, ACloseRequestTakenByAScreenEndsTheRun) {
+  struct Case {
+    std::string script;
+    size_t passes;
+  };
+  std::string toLastLevel;
+  for (int level = 1; level < LEVEL_COUNT; ++level) toLastLevel += "k110\nk32\n";
+  const Case cases[] = {
+      {"k112 q\nc\n", 1},                                   // the pause
+      {"k112 k112 q\nc\n", 1},                              // the pause, P first
+      {"k110\nk32 q\nc\n", 2},                              // the next-level screen, Space first
+      {toLastLevel + "k110\nk27 q\nc\n", 2 * LEVEL_COUNT},  // the victory screen
+  };
+  for (const Case& c : cases) {
+    TraceRun run = trace(writeScript(c.script));
+    ASSERT_EQ(run.exitCode, 0) << c.script << run.err;
+    EXPECT_EQ(run.end, "end=1") << c.script;
+    EXPECT_EQ(run.passes.size(), c.passes) << c.script;
+  }
+}
+
 TEST(TraceTool, TheDemonstrationSteersThePaddleAfterBallZero) {
   std::string lines = "c\n";
   for (int i = 0; i < 400; ++i) lines += "\n";
