@@ -8,7 +8,7 @@ set -euo pipefail
 # standalone SDL 1.2 instead, which conflicts with the compatibility layer.
 packages=(
   g++ cmake make pkg-config
-  libsdl1.2-compat-dev libsdl-image1.2-dev
+  libsdl1.2-compat-dev libsdl-image1.2-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
   xvfb xauth xfonts-base xdotool imagemagick x11-utils python3 python3-pil
