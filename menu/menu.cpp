@@ -309,6 +309,5 @@ void Menu::chooseDisplay(SDL_Surface* screen, int mode) {
   SubMenu* other = mode == 0 ? windowedButton : fullScreenButton;
   other->setNormal();
   chosen->setHighlighted();
-  SDL_WM_ToggleFullScreen(screen);
-  forgetPresented();
+  toggleFullScreen(screen);
 }
