@@ -254,6 +254,11 @@ INSTANTIATE_TEST_SUITE_P(Hostile, DamagedGamePicture,
                                           testing::ValuesIn(ALL_DAMAGES)),
                          testName);
 
+std::size_t openFileCount() {
+  auto files = std::filesystem::directory_iterator("/proc/self/fd");
+  return std::size_t(std::distance(files, std::filesystem::directory_iterator()));
+}
+
 // The message a damaged menu picture prints.
 std::string menuMessage(const std::string& name) {
   if (name == "FondMenu.jpg") return "Pbm dans le chargement d'image fond";
@@ -278,7 +283,9 @@ TEST_P(DamagedMenuPicture, CountsAsMissingAndTheMenuRuns) {
   damage(dir, name, how);
   testing::internal::CaptureStdout();
   std::unique_ptr<Menu> built;
+  std::size_t filesOpen = openFileCount();
   long rise = peakRiseKb([&] { built = std::make_unique<Menu>(); });
+  EXPECT_EQ(openFileCount(), filesOpen) << "a picture file left open";
   Menu& menu = *built;
   std::vector<std::string> lines = testsupport::lines(testing::internal::GetCapturedStdout());
   EXPECT_LT(rise, soundRise + MEMORY_SLACK_KB);

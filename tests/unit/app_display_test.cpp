@@ -2,12 +2,11 @@
 // changed: after any push the screen shows, within the pushed rectangles,
 // what the display surface holds there, however many bands changed and in
 // whatever order; a switch of the video mode forgets the copy.
-#include "app/display.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "app/display.h"
 #include "game_support.h"
 
 namespace {
@@ -29,7 +28,8 @@ TEST_F(DisplayCopy, ManyBandsListedBottomUpAreAllShown) {
   for (int i = 0; i < 100; ++i) {
     lines.push_back(SDL_Rect{Sint16(7 * i % 700), Sint16(590 - 5 * i), 40, 2});
   }
-  for (SDL_Rect line : lines) SDL_FillRect(screen(), &line, SDL_MapRGB(screen()->format, 255, 0, 0));
+  Uint32 red = SDL_MapRGB(screen()->format, 255, 0, 0);
+  for (SDL_Rect line : lines) SDL_FillRect(screen(), &line, red);
   presentRects(screen(), int(lines.size()), lines.data());
   for (const SDL_Rect& line : lines) {
     EXPECT_TRUE(presentedAsDrawn(screen(), line)) << "line at y " << line.y;
@@ -40,7 +40,8 @@ TEST_F(DisplayCopy, ManyBandsListedBottomUpAreAllShown) {
 // the areas of the play field: every rectangle of the frame is shown, the
 // paddle and the ball at the bottom among them.
 TEST(DisplayFirstFrame, EveryRectangleOfAGamesFirstFrameIsShown) {
-  testsupport::PlayedGame game(3, 1.0, [](testsupport::TempWorkDir& dir) { dir.copyAllPictures(); });
+  testsupport::PlayedGame game(3, 1.0,
+                               [](testsupport::TempWorkDir& dir) { dir.copyAllPictures(); });
   testing::internal::CaptureStdout();
   game->start();
   testing::internal::GetCapturedStdout();
