@@ -15,6 +15,8 @@ play_packages=(
   make
   pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev
+  # The picture checks read JPEG headers with libjpeg itself.
+  libjpeg-dev
 )
 
 test_packages=(

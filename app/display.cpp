@@ -39,14 +39,6 @@ void keepAll(const SDL_Surface* screen) {
   shown.valid = true;
 }
 
-void keepRect(const SDL_Surface* screen, const SDL_Rect& rect) {
-  int bytes = screen->format->BytesPerPixel;
-  for (int y = rect.y; y < rect.y + rect.h; ++y) {
-    std::memcpy(&shown.pixels[y * shown.pitch + rect.x * bytes], rowOf(screen, y) + rect.x * bytes,
-                rect.w * bytes);
-  }
-}
-
 // The rectangle clipped to the screen, as SDL clips it.
 SDL_Rect clipped(const SDL_Surface* screen, const SDL_Rect& rect) {
   int left = std::max(0, int(rect.x));
@@ -55,6 +47,16 @@ SDL_Rect clipped(const SDL_Surface* screen, const SDL_Rect& rect) {
   int bottom = std::min(screen->h, rect.y + int(rect.h));
   if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
   return SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)};
+}
+
+// Clipped first, so that whatever it is given it writes only inside the copy.
+void keepRect(const SDL_Surface* screen, const SDL_Rect& rect) {
+  SDL_Rect inside = clipped(screen, rect);
+  int bytes = screen->format->BytesPerPixel;
+  for (int y = inside.y; y < inside.y + inside.h; ++y) {
+    std::memcpy(&shown.pixels[y * shown.pitch + inside.x * bytes],
+                rowOf(screen, y) + inside.x * bytes, inside.w * bytes);
+  }
 }
 
 // The columns from the first to the last pixel of row y within the area
@@ -101,19 +103,19 @@ void addChangedBands(const SDL_Surface* screen, const SDL_Rect& area,
   }
 }
 
-// Many bands are sent as the one rectangle around them all.
+// Many bands are sent as the one rectangle around them all. The bands come
+// area after area, not row after row, so any of them may be the topmost.
 void mergeIfMany(std::vector<SDL_Rect>& bands) {
-  if (int(bands.size()) > MAX_BANDS) {
-    SDL_Rect all = bands.front();
-    for (const SDL_Rect& band : bands) {
-      int leftmost = std::min(all.x, band.x);
-      int rightmost = std::max(all.x + all.w, band.x + band.w);
-      all.x = Sint16(leftmost);
-      all.w = Uint16(rightmost - leftmost);
-    }
-    all.h = Uint16(bands.back().y + bands.back().h - all.y);
-    bands.assign(1, all);
+  if (int(bands.size()) <= MAX_BANDS) return;
+  int left = bands.front().x, top = bands.front().y;
+  int right = left + bands.front().w, bottom = top + bands.front().h;
+  for (const SDL_Rect& band : bands) {
+    left = std::min(left, int(band.x));
+    top = std::min(top, int(band.y));
+    right = std::max(right, band.x + int(band.w));
+    bottom = std::max(bottom, band.y + int(band.h));
   }
+  bands.assign(1, SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)});
 }
 
 // Sends the changed parts of the areas and keeps them in the copy.
@@ -173,4 +175,19 @@ void forgetPresented() { shown.valid = false; }
 void repaintWhole() {
   forgetPresented();
   repaintDue = true;
+}
+
+void toggleFullScreen(SDL_Surface* screen) {
+  SDL_WM_ToggleFullScreen(screen);
+  forgetPresented();
+}
+
+bool presentedAsDrawn(const SDL_Surface* screen, const SDL_Rect& area) {
+  if (!copyMatches(screen)) return false;
+  SDL_Rect inside = clipped(screen, area);
+  for (int y = inside.y; y < inside.y + inside.h; ++y) {
+    int first = 0, last = 0;
+    if (changedSpan(screen, inside, y, first, last)) return false;
+  }
+  return true;
 }

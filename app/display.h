@@ -18,10 +18,19 @@ void presentWhole(SDL_Surface* screen);
 // As SDL_UpdateRects(screen, count, rects).
 void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects);
 
-// After the screen may have been redrawn behind the copy's back (a switch
-// between full screen and a window): the next whole push sends everything.
+// After the screen may have been redrawn behind the copy's back: the next
+// whole push sends everything.
 void forgetPresented();
 
 // After the window lost what it showed (uncovered, restored): the next push,
 // a rectangle push too, sends the whole screen.
 void repaintWhole();
+
+// Switches between full screen and a window. Every change of the video
+// mode goes through here: the platform may redraw the screen on a switch,
+// so the copy is forgotten with it.
+void toggleFullScreen(SDL_Surface* screen);
+
+// True when the pushes so far leave on the screen, within the area, what
+// the display surface holds there; false while no copy is kept.
+bool presentedAsDrawn(const SDL_Surface* screen, const SDL_Rect& area);

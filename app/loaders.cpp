@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "picture_files.h"
@@ -11,14 +12,45 @@ void setKey(SDL_Surface* picture, Uint8 red, Uint8 green, Uint8 blue) {
   SDL_SetColorKey(picture, SDL_SRCCOLORKEY, SDL_MapRGB(picture->format, red, green, blue));
 }
 
-SDL_Surface* readBmp(const char* path) {
-  SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+namespace {
+
+// The open file as a stream that closes it; null, with the file closed,
+// when SDL cannot make one.
+SDL_RWops* streamOf(FILE* file) {
+  SDL_RWops* stream = SDL_RWFromFP(file, 1);
+  if (stream == nullptr) std::fclose(file);
+  return stream;
+}
+
+SDL_Surface* readBmpFile(FILE* file) {
+  SDL_RWops* stream = streamOf(file);
   if (stream == nullptr) return nullptr;
   if (!bmpHeaderIsSane(stream)) {
     SDL_RWclose(stream);
     return nullptr;
   }
   return SDL_LoadBMP_RW(stream, 1);
+}
+
+// Read as a JPEG and nothing else: IMG_Load would take the format from the
+// content and decode a PNG or a GIF at whatever size it claims.
+SDL_Surface* readJpegFile(FILE* file) {
+  if (!jpegIsSound(file)) {
+    std::fclose(file);
+    return nullptr;
+  }
+  SDL_RWops* stream = streamOf(file);
+  if (stream == nullptr) return nullptr;
+  SDL_Surface* picture = IMG_LoadJPG_RW(stream);
+  SDL_RWclose(stream);
+  return picture;
+}
+
+}  // namespace
+
+SDL_Surface* readBmp(const char* path) {
+  FILE* file = openPictureFile(path);
+  return file == nullptr ? nullptr : readBmpFile(file);
 }
 
 SDL_Surface* loadKeyedBmp(const char* path, Uint8 red, Uint8 green, Uint8 blue) {
@@ -28,8 +60,15 @@ SDL_Surface* loadKeyedBmp(const char* path, Uint8 red, Uint8 green, Uint8 blue) 
 }
 
 SDL_Surface* loadJpeg(const char* path) {
-  if (!imageFileIsSane(path)) return nullptr;
-  return IMG_Load(path);
+  FILE* file = openPictureFile(path);
+  if (file == nullptr) return nullptr;
+  switch (formatOf(file)) {
+    case PictureFormat::Jpeg: return readJpegFile(file);
+    case PictureFormat::Bmp: return readBmpFile(file);
+    case PictureFormat::Other: break;
+  }
+  std::fclose(file);
+  return nullptr;
 }
 
 namespace {

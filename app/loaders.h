@@ -4,16 +4,17 @@
 #include <SDL.h>
 
 // A BMP as it is in the file, without a colour key; null when the file
-// cannot be opened or read, or its header claims an implausible size.
-// Every BMP of the program is read through here.
+// cannot be opened or read, or is not a BMP within the bound of
+// picture_files.h. Every .bmp picture of the program is read through here.
 SDL_Surface* readBmp(const char* path);
 
 // A BMP whose pixels of the given colour are transparent; null when the
 // file cannot be opened or read.
 SDL_Surface* loadKeyedBmp(const char* path, Uint8 red, Uint8 green, Uint8 blue);
 
-// A JPEG, opaque; null when the file cannot be opened or read, or is a cut
-// JPEG or a BMP of implausible size.
+// A JPEG, opaque; null when the file cannot be opened or read, is a cut
+// JPEG, or is larger than the bound of picture_files.h. A BMP under a .jpg
+// name is read as readBmp reads it; any other content is refused.
 SDL_Surface* loadJpeg(const char* path);
 
 // Gives a loaded picture its colour key, mapped in the picture's own format.

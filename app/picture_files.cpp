@@ -1,6 +1,15 @@
 #include "picture_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csetjmp>
 #include <cstdlib>
+
+// libjpeg's headers need <cstdio> before them.
+#include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -42,9 +51,7 @@ bool readBmpSize(SDL_RWops* stream, BmpSize& size) {
 }
 
 bool isPlausible(const BmpSize& size, long long fileSize) {
-  if (size.width < 1 || size.height < 1) return false;
-  if (size.width > MAX_PICTURE_SIDE || size.height > MAX_PICTURE_SIDE) return false;
-  if (size.width * size.height > MAX_PICTURE_PIXELS) return false;
+  if (!sizeIsWithinBound(size.width, size.height)) return false;
   if (size.bitsPerPixel < 1 || size.bitsPerPixel > 32) return false;
   // Run-length pixels may be far smaller than the picture; plain ones may not.
   bool uncompressed = size.compression == 0 || size.compression == 3;
@@ -55,6 +62,11 @@ bool isPlausible(const BmpSize& size, long long fileSize) {
 
 }  // namespace
 
+bool sizeIsWithinBound(long long width, long long height) {
+  return width >= 1 && height >= 1 && width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+         width * height <= MAX_PICTURE_PIXELS;
+}
+
 bool bmpHeaderIsSane(SDL_RWops* stream) {
   long long fileSize = SDL_RWseek(stream, 0, RW_SEEK_END);
   SDL_RWseek(stream, 0, RW_SEEK_SET);
@@ -64,19 +76,68 @@ bool bmpHeaderIsSane(SDL_RWops* stream) {
   return sane;
 }
 
-bool imageFileIsSane(const char* path) {
-  SDL_RWops* stream = SDL_RWFromFile(path, "rb");
-  if (stream == nullptr) return false;
-  Uint8 start[3] = {};
-  Uint8 end[2] = {};
-  bool sane = true;
-  if (SDL_RWread(stream, start, 1, 3) == 3 && start[0] == 0xFF && start[1] == 0xD8) {
-    sane = SDL_RWseek(stream, -2, RW_SEEK_END) >= 3 && SDL_RWread(stream, end, 1, 2) == 2 &&
-           end[0] == 0xFF && end[1] == 0xD9;
-  } else if (start[0] == 'B' && start[1] == 'M') {
-    SDL_RWseek(stream, 0, RW_SEEK_SET);
-    sane = bmpHeaderIsSane(stream);
-  }
-  SDL_RWclose(stream);
-  return sane;
+FILE* openPictureFile(const char* path) {
+  // O_NONBLOCK changes nothing in the reading of a regular file.
+  int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status = {};
+  FILE* file = nullptr;
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) file = fdopen(descriptor, "rb");
+  if (file == nullptr) close(descriptor);
+  return file;
+}
+
+PictureFormat formatOf(FILE* file) {
+  unsigned char start[2] = {};
+  bool read = std::fread(start, 1, 2, file) == 2;
+  std::fseek(file, 0, SEEK_SET);
+  if (read && start[0] == 0xFF && start[1] == 0xD8) return PictureFormat::Jpeg;
+  if (read && start[0] == 'B' && start[1] == 'M') return PictureFormat::Bmp;
+  return PictureFormat::Other;
+}
+
+namespace {
+
+// libjpeg ends the program on an error unless told otherwise: here an error
+// jumps back to the check, which refuses the file.
+struct JpegCheck {
+  jpeg_error_mgr errors;  // first, so that libjpeg's pointer to it leads to the rest
+  std::jmp_buf escape;
+  bool endMissing;
+};
+
+JpegCheck& checkOf(j_common_ptr info) { return *reinterpret_cast<JpegCheck*>(info->err); }
+
+[[noreturn]] void leaveCheck(j_common_ptr info) { std::longjmp(checkOf(info).escape, 1); }
+
+// Warnings come with level -1; libjpeg gives this one when the file ends
+// before the end-of-image marker, and goes on as if it had been there.
+void noteWarning(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) checkOf(info).endMissing = true;
+}
+
+// Apart from jpegIsSound, so that no object with a destructor lives where
+// the error jump lands.
+bool readWholeJpeg(jpeg_decompress_struct& info, JpegCheck& check, FILE* file) {
+  if (setjmp(check.escape) != 0) return false;
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, file);
+  jpeg_read_header(&info, TRUE);
+  if (!sizeIsWithinBound(info.image_width, info.image_height)) return false;
+  jpeg_read_coefficients(&info);
+  return !check.endMissing;
+}
+
+}  // namespace
+
+bool jpegIsSound(FILE* file) {
+  JpegCheck check = {};
+  jpeg_decompress_struct info = {};
+  info.err = jpeg_std_error(&check.errors);
+  check.errors.error_exit = leaveCheck;
+  check.errors.emit_message = noteWarning;
+  bool sound = readWholeJpeg(info, check, file);
+  jpeg_destroy_decompress(&info);
+  std::fseek(file, 0, SEEK_SET);
+  return sound;
 }

@@ -1,23 +1,50 @@
 // Checks made on a picture file before SDL is let to read it. A damaged or
-// hostile file must cost no more than a missing one: SDL's BMP reader
-// allocates the whole surface from the header's claimed size before it
-// reads a pixel, so a 60-byte file claiming 65535 x 65535 pixels would make
-// it take and touch gigabytes.
+// hostile file must cost no more than a missing one.
+//
+// One rule holds for every picture, whatever its name: it is read only as a
+// BMP or a JPEG, told apart by its first bytes, and its width and height
+// are read from its header before anything is decoded. Everything else is
+// refused, among it the formats that SDL_image would recognise by content
+// (a PNG under a .jpg name would otherwise be decoded at whatever size its
+// header claims). The readers allocate the whole picture from the header's
+// size before they read a pixel: a 60-byte BMP or a 600-byte JPEG claiming
+// 16000 x 16000 pixels would make them take and touch gigabytes.
 #pragma once
 #include <SDL.h>
 
+#include <cstdio>
+
+#include "constants.h"
+
+// The bound on every picture: no picture the game shows needs more pixels
+// than the screen, nor a side longer than the screen's width (the side
+// panel's background is 200 x 607, its last 7 rows never shown).
+constexpr long MAX_PICTURE_SIDE = SCREEN_WIDTH;
+constexpr long long MAX_PICTURE_PIXELS = (long long)SCREEN_WIDTH * SCREEN_HEIGHT;
+
+// True when a picture of that size is within the bound.
+bool sizeIsWithinBound(long long width, long long height);
+
+// The picture file opened for reading, or null when it cannot be opened or
+// is not a regular file (a FIFO, a device, a directory). The file is opened
+// without waiting, since opening a FIFO waits for a writer, and its type is
+// checked on the open file, so that nothing can be put in its place between
+// the check and the reading.
+FILE* openPictureFile(const char* path);
+
+enum class PictureFormat { Other, Bmp, Jpeg };
+
+// What the file's first bytes show it to be; the file is left at its start.
+PictureFormat formatOf(FILE* file);
+
 // True when the stream, positioned at its start, holds a BMP header whose
-// size is plausible: at most MAX_PICTURE_SIDE on each side and
-// MAX_PICTURE_PIXELS in all, and for uncompressed pixels, no more rows than
+// size is within the bound and, for uncompressed pixels, no more rows than
 // the file holds. The stream is left at its start.
 bool bmpHeaderIsSane(SDL_RWops* stream);
 
-// False for a file that SDL_image must not be given: a JPEG without its
-// end-of-image marker (SDL_image makes up the missing end of a cut JPEG and
-// shows it grey, so a cut file is refused here instead), or a BMP, which
-// SDL_image also reads, whose header fails the check above. Anything else
-// is left to SDL_image to recognise or refuse.
-bool imageFileIsSane(const char* path);
-
-constexpr long MAX_PICTURE_SIDE = 16384;
-constexpr long long MAX_PICTURE_PIXELS = 4096LL * 4096LL;
+// True when the file holds a whole JPEG within the bound: libjpeg reads its
+// frame header, then every scan up to the end-of-image marker without
+// decoding a pixel. A JPEG cut short is refused (SDL_image would make up its
+// missing end and show it grey); bytes after the marker are left alone, as
+// the readers leave them. The file is left at its start.
+bool jpegIsSound(FILE* file);

@@ -85,8 +85,7 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   }
   SDL_WM_SetCaption("!!!! Zelmorix !!!!!", "Zelmora");
   // Always starts in full screen; the options screen can go back to a window.
-  SDL_WM_ToggleFullScreen(screen);
-  forgetPresented();
+  toggleFullScreen(screen);
   printStartBanner();
   if (beforeMainMenu) beforeMainMenu(menu);
   menu.runMainMenu(screen);

@@ -13,7 +13,11 @@
 
 constexpr int BALL_COUNT = 5;
 constexpr int SHOT_COUNT = 10;
-constexpr int UPDATE_RECT_COUNT = 116;
+// The update list: the side panel, the left and top borders, the brick
+// area and the paddle, then one rectangle per ball, per capsule (one per
+// grid cell) and per shot.
+constexpr int FIXED_UPDATE_RECTS = 5;
+constexpr int UPDATE_RECT_COUNT = FIXED_UPDATE_RECTS + BALL_COUNT + GRID_CELLS + SHOT_COUNT;
 
 // Moves the rectangles that are not empty to the front; returns their count.
 int withoutEmptyRects(SDL_Rect rects[], int count);
@@ -62,7 +66,7 @@ class Game {
   void drawShots();
   void drawBalls();
   // The 116 rectangles refreshScreen hands to the display, in their order.
-  void collectUpdateRects(SDL_Rect rects[UPDATE_RECT_COUNT]) const;
+  void collectUpdateRects(SDL_Rect (&rects)[UPDATE_RECT_COUNT]) const;
 
   // Per-pass rules and capsule effects.
   void stepBalls();

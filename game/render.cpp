@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "../app/display.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
@@ -54,18 +56,39 @@ int withoutEmptyRects(SDL_Rect rects[], int count) {
   return kept;
 }
 
-void Game::collectUpdateRects(SDL_Rect rects[UPDATE_RECT_COUNT]) const {
+namespace {
+
+// Fills the update list in order; a rectangle past its end is not written.
+class UpdateList {
+ public:
+  explicit UpdateList(SDL_Rect (&list)[UPDATE_RECT_COUNT]) : rects(list) {}
+  void add(const SDL_Rect& rect) {
+    if (next < UPDATE_RECT_COUNT) rects[next++] = rect;
+  }
+
+ private:
+  SDL_Rect (&rects)[UPDATE_RECT_COUNT];
   int next = 0;
-  // The side panel's rectangle starts 7 pixels inside the play field.
-  rects[next++] = SDL_Rect{600, 0, 200, 600};
-  rects[next++] = pictureRect(picBorderLeft);
-  rects[next++] = pictureRect(picBorderTop);
-  // One rectangle for all the bricks, 10 pixels deeper than their rows.
-  rects[next++] = SDL_Rect{0, GRID_TOP, FIELD_RIGHT, 250};
-  rects[next++] = paddle.getUpdateRect();
-  for (const Ball& ball : balls) rects[next++] = ball.getUpdateRect();
-  for (const Capsule* capsule : capsuleGrid) rects[next++] = capsule->getUpdateRect();
-  for (const Shot& shot : shots) rects[next++] = shot.getUpdateRect();
+};
+
+}  // namespace
+
+void Game::collectUpdateRects(SDL_Rect (&rects)[UPDATE_RECT_COUNT]) const {
+  const SDL_Rect fixed[] = {
+      SDL_Rect{600, 0, 200, 600},  // the side panel's, from 7 pixels inside the play field
+      pictureRect(picBorderLeft), pictureRect(picBorderTop),
+      SDL_Rect{0, GRID_TOP, FIELD_RIGHT, 250},  // all the bricks, 10 pixels deeper than their rows
+      paddle.getUpdateRect()};
+  static_assert(std::extent_v<decltype(fixed)> == FIXED_UPDATE_RECTS &&
+                    std::extent_v<decltype(fixed)> + std::extent_v<decltype(balls)> +
+                            std::extent_v<decltype(capsuleGrid)> + std::extent_v<decltype(shots)> ==
+                        UPDATE_RECT_COUNT,
+                "the update list has a rectangle for each of these, and no more");
+  UpdateList list(rects);
+  for (const SDL_Rect& rect : fixed) list.add(rect);
+  for (const Ball& ball : balls) list.add(ball.getUpdateRect());
+  for (const Capsule* capsule : capsuleGrid) list.add(capsule->getUpdateRect());
+  for (const Shot& shot : shots) list.add(shot.getUpdateRect());
 }
 
 void Game::drawFrame() {

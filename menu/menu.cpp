@@ -233,6 +233,5 @@ void Menu::choose(SDL_Surface* screen, const ButtonEffect& choice) {
 void Menu::chooseDisplay(SDL_Surface* screen, DisplayMode mode) {
   if (displayMode == mode) return;
   displayMode = mode;
-  SDL_WM_ToggleFullScreen(screen);
-  forgetPresented();
+  toggleFullScreen(screen);
 }

@@ -83,8 +83,7 @@ TEST(Display, ShowsWhatWholeAndRectanglePushesWouldShow) {
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_Surface* screen = SDL_SetVideoMode(800, 600, 16, 0);
   ASSERT_NE(screen, nullptr);
-  SDL_WM_ToggleFullScreen(screen);
-  forgetPresented();
+  toggleFullScreen(screen);
   const Uint32 colours[] = {
       SDL_MapRGB(screen->format, 255, 0, 0), SDL_MapRGB(screen->format, 0, 255, 0),
       SDL_MapRGB(screen->format, 0, 0, 255), SDL_MapRGB(screen->format, 255, 255, 255)};

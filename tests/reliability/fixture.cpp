@@ -111,17 +111,30 @@ SDL_Event pressOn(const SubMenu& button) {
   return event;
 }
 
-long peakResidentKb() {
+namespace {
+
+// A field of /proc/self/status, in kilobytes.
+long statusKb(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string word;
   while (status >> word) {
-    if (word == "VmHWM:") {
+    if (word == field) {
       long kb = 0;
       status >> kb;
       return kb;
     }
   }
   return -1;
+}
+
+}  // namespace
+
+long peakRiseKb(const std::function<void()>& work) {
+  // Writing 5 there starts the peak again from the present resident size.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  long before = statusKb("VmRSS:");
+  work();
+  return statusKb("VmHWM:") - before;
 }
 
 }  // namespace reliability

@@ -70,7 +70,8 @@ Pacer menuGuard(int& turns, int limit = 2000);
 // The middle of a menu button, where a press lies on it.
 SDL_Event pressOn(const SubMenu& button);
 
-// The process's peak resident memory, in kilobytes.
-long peakResidentKb();
+// How far the process's peak resident memory rises above its resident
+// memory at the start while `work` runs, in kilobytes.
+long peakRiseKb(const std::function<void()>& work);
 
 }  // namespace reliability
