@@ -72,6 +72,13 @@ void Game::linkObjects() {
   for (Capsule* capsule : capsuleGrid) capsule->link(&paddle);
 }
 
+void Game::placeBall(int index, double x, double y, int a, int b) {
+  Ball& ball = balls[index];
+  ball.setState(Moving);
+  ball.setDirection(a, b);
+  ball.setPosition(x, y);
+}
+
 namespace {
 
 const Uint8 WHITE = 255;

@@ -29,7 +29,41 @@ class Game {
   int run(int demo);
   // What run does before its loop: the start message and the first ball.
   void start();
+  // One pass of the play loop: -1 to go on, 0 or 1 to end the game.
+  int playPass(int demo);
+  // Every loop of the game (play, pause, waiting screens) keeps this pace;
+  // tests and tools hand in a clock of their own or none.
+  void setPacer(const Pacer& newPacer) { pacer = newPacer; }
+  // Where the demonstration sends the paddle's centre for ball 0 at x.
+  static double autopilotTarget(double ballX, int paddleWidth);
 
+  // What the game shows and counts, read only.
+  double getBallSpeed() const { return ballSpeed; }
+  double getSpeedFactor() const { return speedFactor; }
+  int getScore() const { return score; }
+  int getShownScore() const { return shownScore; }
+  int getBallsInPlay() const { return ballsInPlay; }
+  int getLives() const { return lives; }
+  int getLevel() const { return level; }
+  int getBricksLeft() const { return bricksLeft; }
+  int getShotsInFlight() const { return shotsInFlight; }
+  int getShootingOn() const { return shootingOn; }
+  int getShootingTimer() const { return shootingTimer; }
+  const Paddle& getPaddle() const { return paddle; }
+  const Ball& getBall(int index) const { return balls[index]; }
+  const Shot& getShot(int index) const { return shots[index]; }
+  SDL_Surface* getScreen() const { return screen; }
+  // The 116 rectangles the next frame hands to the display, in their order.
+  void collectUpdateRects(SDL_Rect rects[UPDATE_RECT_COUNT]) const;
+
+  // Set-up for tests and tools, which make a situation on the field rather
+  // than play up to it. Ball `index` moves from (x, y) along (a, b),
+  // normalised; the count of balls in play stays as it is.
+  void placeBall(int index, double x, double y, int a, int b);
+  // What a caught capsule of this kind does, at once and without its fall.
+  void giveCapsule(int kind) { applyCapsule(kind); }
+
+ private:
   void linkObjects();
   void loadPictures();
 
@@ -38,12 +72,9 @@ class Game {
   void loadBricks();
   void loadCapsules();
 
-  // The play loop: one pass returns -1 to go on, 0 or 1 to end the game.
+  // The play loop.
   int playLoop(int demo);
-  int playPass(int demo);
   void autopilot();
-  // Where the demonstration sends the paddle's centre for ball 0 at x.
-  static double autopilotTarget(double ballX, int paddleWidth);
   void leaveGame();
   void pauseGame();
 
@@ -60,8 +91,6 @@ class Game {
   void drawPaddle();
   void drawShots();
   void drawBalls();
-  // The 116 rectangles refreshScreen hands to the display, in their order.
-  void collectUpdateRects(SDL_Rect rects[UPDATE_RECT_COUNT]) const;
 
   // Per-pass rules and capsule effects.
   void stepBalls();
@@ -88,31 +117,6 @@ class Game {
   int showDefeat();
   void resetForNextLevel();
 
-  // Every loop of the game (play, pause, waiting screens) keeps this pace;
-  // tests and tools hand in a clock of their own or none.
-  void setPacer(const Pacer& newPacer) { pacer = newPacer; }
-
-  double getBallSpeed() const { return ballSpeed; }
-  double getSpeedFactor() const { return speedFactor; }
-  int getScore() const { return score; }
-  int getShownScore() const { return shownScore; }
-  int getBallsInPlay() const { return ballsInPlay; }
-  int getLives() const { return lives; }
-  int getLevel() const { return level; }
-  int getBricksLeft() const { return bricksLeft; }
-  int getShotsInFlight() const { return shotsInFlight; }
-  int getShootingOn() const { return shootingOn; }
-  int getShootingTimer() const { return shootingTimer; }
-  const Paddle& getPaddle() const { return paddle; }
-  const Ball& getBall(int index) const { return balls[index]; }
-  const Shot& getShot(int index) const { return shots[index]; }
-  // For tests and tools that set up a situation on the field.
-  Paddle& getPaddle() { return paddle; }
-  Ball& getBall(int index) { return balls[index]; }
-  Shot& getShot(int index) { return shots[index]; }
-  SDL_Surface* getScreen() const { return screen; }
-
- private:
   // Shows a full-screen picture until the key is pressed.
   void waitScreen(SDL_Surface* picture, SDLKey key);
   // Fills the display with black and pushes all of it.

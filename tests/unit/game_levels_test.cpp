@@ -65,7 +65,7 @@ TEST(GameConstruction, WithEveryPictureInPlacePrintsOnlyTheLoadingLine) {
   PlayedGame game(3, 1.0, [](testsupport::TempWorkDir& dir) { dir.copyAllPictures(); });
   EXPECT_EQ(game.output, "Chargement des images du jeu effectué.\n");
   // The committed art draws the first row of bricks.
-  game->drawFrame();
+  testsupport::passOn(*game);
   EXPECT_NE(testsupport::pixelAt(game->getScreen(), 32, 115), 0);
 }
 
@@ -150,17 +150,17 @@ TEST(GameLevels, TheTableHoldsTheBuiltInCharactersRowByRow) {
 TEST(GameLevels, ANewLevelLeavesNoObjectOfThePreviousOneInTheGrids) {
   PlayedGame game;
   game->start();
-  // Break the brick of cell 0 (its capsule starts falling), then load the
-  // level again: the cell must hold a fresh brick and a waiting capsule.
+  // Break the brick of cell 0 (its capsule starts falling), then go on to
+  // the next level: the cell must hold that level's brick and a waiting
+  // capsule.
   brickGrid[0]->hit();
   ASSERT_EQ(brickGrid[0]->getType(), EmptyCell);
   ASSERT_EQ(capsuleGrid[0]->getState(), Falling);
-  game->setUpLevel();
-  game->linkObjects();
-  EXPECT_EQ(brickGrid[0]->getType(), Precious1);
+  clearLevel(game);
+  EXPECT_EQ(brickGrid[0]->getType(), Precious2);
   EXPECT_EQ(capsuleGrid[0]->getState(), Waiting);
-  EXPECT_EQ(capsuleGrid[0]->getKind(), ShootingPaddle);
-  EXPECT_EQ(game->getBricksLeft(), 72) << "a reload counts from zero";
+  EXPECT_EQ(capsuleGrid[0]->getKind(), ExtraLife);
+  EXPECT_EQ(game->getBricksLeft(), 72) << "the new level counts from zero";
   std::set<const void*> current(brickGrid, brickGrid + GRID_CELLS);
   current.insert(capsuleGrid, capsuleGrid + GRID_CELLS);
   EXPECT_EQ(current.size(), 2u * GRID_CELLS) << "no object shared between cells";

@@ -160,11 +160,12 @@ TEST(Autopilot, FollowsBallZeroOnlyWhileItMoves) {
   aimBall(*game, 0, 460, 400, 0, 1);
   passOn(*game, 1);
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), 466);
-  // Ball 0 out while ball 1 still moves: the paddle stays.
-  game->applyCapsule(ExtraBall);
+  // Ball 0 lost below the paddle while ball 1 still moves: the paddle stays.
+  game->giveCapsule(ExtraBall);
   aimBall(*game, 1, 100.5, 400, 0, 1);
-  game->getBall(0).setState(Out);
+  aimBall(*game, 0, 460, 590, 0, 1);
   passOn(*game, 1);
+  ASSERT_EQ(game->getBall(0).getState(), Out);
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), 466);
   // The player's motion still moves the paddle in the demonstration.
   testsupport::pushMotion(0, 0, -6);

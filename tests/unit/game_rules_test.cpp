@@ -39,11 +39,14 @@ TEST(PassOrder, ABallsHitReleasesACapsuleThatFallsInTheSamePass) {
   EXPECT_EQ(capsuleGrid[CELL]->getY(), 317 + 2);
 }
 
+// Without a ball in play, the player's button only fires.
 TEST(PassOrder, AShotsHitReleasesACapsuleThatFallsFromTheNextPass) {
-  StartedGame game;
-  game->getPaddle().moveTo(CELL_X);
-  game->applyCapsule(ShootingPaddle);
-  game->fireShot();
+  PlayedGame game;
+  game->giveCapsule(ShootingPaddle);
+  testsupport::pushMotion(0, 0, int(CELL_X) - FIELD_MIDDLE);
+  testsupport::pushButton(0, 0);
+  passOn(*game);
+  ASSERT_DOUBLE_EQ(game->getPaddle().getX(), CELL_X);
   ASSERT_EQ(game->getShotsInFlight(), 1);
   int passes = 0;
   while (brickGrid[CELL]->getType() != EmptyCell && passes < 100) {
@@ -61,7 +64,8 @@ TEST(PassOrder, AShotsHitReleasesACapsuleThatFallsFromTheNextPass) {
 
 TEST(PassOrder, AFallingCapsuleCaughtByThePaddleTakesEffect) {
   StartedGame game;
-  game->getPaddle().moveTo(CELL_X);
+  testsupport::pushMotion(0, 0, int(CELL_X) - FIELD_MIDDLE);
+  passOn(*game);
   capsuleGrid[CELL]->release();
   int passes = 0;
   while (capsuleGrid[CELL]->getState() == Falling && passes < 1000) {
@@ -77,11 +81,11 @@ TEST(PassOrder, AFallingCapsuleCaughtByThePaddleTakesEffect) {
 
 TEST(CapsuleEffects, PointsAndLivesAddWithoutLimit) {
   StartedGame game;
-  game->applyCapsule(Points1000);
-  game->applyCapsule(Points5000);
-  game->applyCapsule(Points10000);
+  game->giveCapsule(Points1000);
+  game->giveCapsule(Points5000);
+  game->giveCapsule(Points10000);
   EXPECT_EQ(game->getScore(), 16000);
-  for (int i = 0; i < 10; ++i) game->applyCapsule(ExtraLife);
+  for (int i = 0; i < 10; ++i) game->giveCapsule(ExtraLife);
   EXPECT_EQ(game->getLives(), 13);
 }
 
@@ -94,7 +98,7 @@ TEST(CapsuleEffects, WidthCapsulesStepThePaddleBetweenItsThreeWidths) {
   const Step steps[] = {{WiderPaddle, 100},   {WiderPaddle, 100},   {NarrowerPaddle, 75},
                         {NarrowerPaddle, 50}, {NarrowerPaddle, 50}, {WiderPaddle, 75}};
   for (const Step& step : steps) {
-    game->applyCapsule(step.kind);
+    game->giveCapsule(step.kind);
     EXPECT_EQ(game->getPaddle().getWidth(), step.width) << "after kind " << step.kind;
   }
 }
@@ -109,7 +113,7 @@ TEST(CapsuleEffects, SpeedCapsulesMoveOneStepAndStopAtTheEnds) {
     const Step steps[] = {{SlowerBalls, 3}, {SlowerBalls, 3}, {FasterBalls, 4},
                           {FasterBalls, 5}, {FasterBalls, 5}, {SlowerBalls, 4}};
     for (const Step& step : steps) {
-      game->applyCapsule(step.kind);
+      game->giveCapsule(step.kind);
       EXPECT_EQ(game->getBallSpeed(), step.step * factor) << "factor " << factor;
     }
   }
@@ -118,15 +122,16 @@ TEST(CapsuleEffects, SpeedCapsulesMoveOneStepAndStopAtTheEnds) {
 TEST(CapsuleEffects, ANewSpeedAppliesToAMovingBallsNextStep) {
   StartedGame game;
   aimBall(*game, 0, 300, 450, 0, 1);
-  game->applyCapsule(FasterBalls);
+  game->giveCapsule(FasterBalls);
   passOn(*game);
   EXPECT_DOUBLE_EQ(game->getBall(0).getY(), 455);
 }
 
 TEST(CapsuleEffects, AnExtraBallWaitsOnThePaddleForTheNextPress) {
   StartedGame game;
-  game->launchBalls();
-  game->applyCapsule(ExtraBall);
+  testsupport::pushButton(0, 0);
+  passOn(*game);
+  game->giveCapsule(ExtraBall);
   EXPECT_EQ(game->getBallsInPlay(), 2);
   EXPECT_EQ(game->getBall(1).getState(), Respawn);
   passOn(*game);
@@ -140,26 +145,26 @@ TEST(CapsuleEffects, AnExtraBallWaitsOnThePaddleForTheNextPress) {
 
 TEST(CapsuleEffects, NoMoreThanFiveBalls) {
   StartedGame game;
-  for (int i = 0; i < 6; ++i) game->applyCapsule(ExtraBall);
+  for (int i = 0; i < 6; ++i) game->giveCapsule(ExtraBall);
   EXPECT_EQ(game->getBallsInPlay(), 5);
   for (int index = 0; index < BALL_COUNT; ++index) EXPECT_NE(game->getBall(index).getState(), Out);
 }
 
 TEST(CapsuleEffects, TwoReversingCapsulesRestoreTheControls) {
   StartedGame game;
-  game->applyCapsule(ReversedControls);
+  game->giveCapsule(ReversedControls);
   EXPECT_EQ(game->getPaddle().getDirection(), -1);
   testsupport::pushMotion(0, 0, 20);
   passOn(*game);
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), 283);
   EXPECT_DOUBLE_EQ(game->getBall(0).getX(), 283) << "the resting ball follows the paddle";
-  game->applyCapsule(ReversedControls);
+  game->giveCapsule(ReversedControls);
   EXPECT_EQ(game->getPaddle().getDirection(), 1);
 }
 
 TEST(CapsuleEffects, AnUnknownKindChangesNothing) {
   StartedGame game;
-  for (int kind : {int(NoCapsule), 11, 1000}) game->applyCapsule(kind);
+  for (int kind : {int(NoCapsule), 11, 1000}) game->giveCapsule(kind);
   EXPECT_EQ(game->getScore(), 0);
   EXPECT_EQ(game->getLives(), 3);
   EXPECT_EQ(game->getBallsInPlay(), 1);
@@ -168,17 +173,21 @@ TEST(CapsuleEffects, AnUnknownKindChangesNothing) {
   EXPECT_EQ(game->getShootingOn(), 0);
 }
 
+// The shooting paddle's games have no ball in play, so that the button
+// only fires.
 TEST(ShootingPaddle, ArmsTheShotsAndLastsThreeHundredFiftyPasses) {
-  StartedGame game;
-  game->applyCapsule(ShootingPaddle);
+  PlayedGame game;
+  game->giveCapsule(ShootingPaddle);
   EXPECT_EQ(game->getShootingOn(), 1);
   EXPECT_EQ(game->getPaddle().getShooting(), ShootingForm);
   for (int index = 0; index < SHOT_COUNT; ++index)
     EXPECT_EQ(game->getShot(index).getState(), Ready);
-  for (int pass = 1; pass <= 350; ++pass) passOn(*game);
+  for (int pass = 1; pass <= 350; ++pass) {
+    if (pass == 350) testsupport::pushButton(0, 0);
+    passOn(*game);
+  }
   EXPECT_EQ(game->getShootingOn(), 1);
   EXPECT_EQ(game->getShootingTimer(), 350);
-  game->fireShot();
   ASSERT_EQ(game->getShotsInFlight(), 1);
   passOn(*game);
   EXPECT_EQ(game->getShootingOn(), 0);
@@ -188,12 +197,15 @@ TEST(ShootingPaddle, ArmsTheShotsAndLastsThreeHundredFiftyPasses) {
 }
 
 TEST(ShootingPaddle, ASecondCapsuleRestartsTheTimeAndFlyingShotsFlyOn) {
-  StartedGame game;
-  game->applyCapsule(ShootingPaddle);
-  for (int pass = 0; pass < 200; ++pass) passOn(*game);
-  game->fireShot();
+  PlayedGame game;
+  game->giveCapsule(ShootingPaddle);
+  for (int pass = 1; pass <= 200; ++pass) {
+    if (pass == 200) testsupport::pushButton(0, 0);
+    passOn(*game);
+  }
+  ASSERT_EQ(game->getShot(0).getState(), Flying);
   double height = game->getShot(0).getY();
-  game->applyCapsule(ShootingPaddle);
+  game->giveCapsule(ShootingPaddle);
   EXPECT_EQ(game->getShootingTimer(), 0);
   EXPECT_EQ(game->getShot(0).getState(), Flying) << "not armed again";
   EXPECT_EQ(game->getShotsInFlight(), 1);
@@ -206,9 +218,8 @@ TEST(ShootingPaddle, ASecondCapsuleRestartsTheTimeAndFlyingShotsFlyOn) {
 }
 
 TEST(ShootingPaddle, EachPressFiresOneShotAndTenAtMostFly) {
-  StartedGame game;
-  game->launchBalls();
-  game->applyCapsule(ShootingPaddle);
+  PlayedGame game;
+  game->giveCapsule(ShootingPaddle);
   for (int press = 1; press <= 11; ++press) {
     testsupport::pushButton(0, 0);
     passOn(*game);
@@ -220,7 +231,8 @@ TEST(ShootingPaddle, EachPressFiresOneShotAndTenAtMostFly) {
 
 TEST(PlayerButton, DoesNothingWithoutARestingBallOrAShootingPaddle) {
   StartedGame game;
-  game->launchBalls();
+  testsupport::pushButton(0, 0);
+  passOn(*game);
   passOn(*game);
   double x = game->getBall(0).getX();
   double y = game->getBall(0).getY();

@@ -108,15 +108,14 @@ TEST(NextLevel, NJustBeforeABallDestroysABrickStillEndsTheLevel) {
 
 TEST(NextLevel, TheResetKeepsScoreLivesAndReversalAndEndsEverythingElse) {
   ScreensGame game(3, FACTOR_SLOW);
-  game->applyCapsule(Points10000);
-  game->applyCapsule(ExtraLife);
-  game->applyCapsule(ReversedControls);
-  game->applyCapsule(WiderPaddle);
-  game->applyCapsule(FasterBalls);
-  game->applyCapsule(ExtraBall);
-  game->applyCapsule(ShootingPaddle);
-  game->launchBalls();
-  game->fireShot();
+  game->giveCapsule(Points10000);
+  game->giveCapsule(ExtraLife);
+  game->giveCapsule(ReversedControls);
+  game->giveCapsule(WiderPaddle);
+  game->giveCapsule(FasterBalls);
+  game->giveCapsule(ExtraBall);
+  game->giveCapsule(ShootingPaddle);
+  testsupport::pushButton(0, 0);
   capsuleGrid[0]->release();
   testsupport::pushMotion(0, 0, -100);
   for (int pass = 0; pass < 10; ++pass) passOn(*game);
