@@ -78,19 +78,19 @@ class Game {
   void leaveGame();
   void pauseGame();
 
-  // Drawing.
+  // Drawing: the frame only reads the game.
   void refreshScreen();
-  void drawFrame();
-  void drawInfoPanel();
-  void drawScore();
-  void drawLives();
-  void drawLevel();
-  void drawBorders();
-  void drawBricks();
-  void drawCapsules();
-  void drawPaddle();
-  void drawShots();
-  void drawBalls();
+  void drawFrame() const;
+  void drawInfoPanel() const;
+  void drawScore() const;
+  void drawLives() const;
+  void drawLevel() const;
+  void drawBorders() const;
+  void drawBricks() const;
+  void drawCapsules() const;
+  void drawPaddle() const;
+  void drawShots() const;
+  void drawBalls() const;
 
   // Per-pass rules and capsule effects.
   void stepBalls();
@@ -123,13 +123,15 @@ class Game {
   void clearScreen();
   // The shooting paddle's time, counted at the start of every pass.
   void tickShootingTime();
+  // The panel's score, counted one step towards the score before each frame.
+  void countScoreUp();
   // Takes every queued event: -1 to go on, 0 on Escape, 1 on a close request.
   int handleEvents();
   int handleKey(SDLKey key);
   // The input grab follows the cursor: held while it is hidden.
   void hideCursor();
   void showCursor();
-  void blitDigit(int digit, int x, int y);
+  void blitDigit(int digit, int x, int y) const;
   void freeLevel();
   void freePictures();
 

@@ -13,6 +13,7 @@ int Game::playLoop(int demo) {
 
 int Game::playPass(int demo) {
   tickShootingTime();
+  countScoreUp();
   refreshScreen();
   stepBalls();
   dropCapsules();

@@ -14,7 +14,6 @@ const int SCORE_MIN_DIGITS = 7;
 const int PANEL_DIGIT_X = 654;
 const int LIVES_Y = 180;
 const int LEVEL_Y = 285;
-const int SCORE_COUNT_STEP = 100;
 // The side panel's picture keeps a 7-pixel margin at its right and bottom
 // that is never shown.
 const int INFO_PANEL_MARGIN = 7;
@@ -64,7 +63,7 @@ void Game::collectUpdateRects(SDL_Rect rects[UPDATE_RECT_COUNT]) const {
   for (const Shot& shot : shots) rects[next++] = shot.getUpdateRect();
 }
 
-void Game::drawFrame() {
+void Game::drawFrame() const {
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
   drawInfoPanel();
   drawScore();
@@ -78,7 +77,7 @@ void Game::drawFrame() {
   drawBalls();
 }
 
-void Game::drawInfoPanel() {
+void Game::drawInfoPanel() const {
   if (picInfoPanel == nullptr) return;
   SDL_Rect source = {0, 0, Uint16(picInfoPanel->w - INFO_PANEL_MARGIN),
                      Uint16(picInfoPanel->h - INFO_PANEL_MARGIN)};
@@ -86,15 +85,13 @@ void Game::drawInfoPanel() {
   SDL_BlitSurface(picInfoPanel, &source, screen, &place);
 }
 
-void Game::blitDigit(int digit, int x, int y) {
+void Game::blitDigit(int digit, int x, int y) const {
   SDL_Rect source = {Sint16(DIGIT_WIDTH * digit), 0, DIGIT_WIDTH, DIGIT_HEIGHT};
   SDL_Rect place = {Sint16(x), Sint16(y), 0, 0};
   SDL_BlitSurface(picDigits, &source, screen, &place);
 }
 
-void Game::drawScore() {
-  // The panel counts up towards the score rather than jumping to it.
-  if (shownScore < score) shownScore += SCORE_COUNT_STEP;
+void Game::drawScore() const {
   int remaining = shownScore;
   int position = 0;
   for (; remaining != 0; ++position, remaining /= 10) {
@@ -105,11 +102,11 @@ void Game::drawScore() {
   }
 }
 
-void Game::drawLives() { blitDigit(lives, PANEL_DIGIT_X, LIVES_Y); }
+void Game::drawLives() const { blitDigit(lives, PANEL_DIGIT_X, LIVES_Y); }
 
-void Game::drawLevel() { blitDigit(level, PANEL_DIGIT_X, LEVEL_Y); }
+void Game::drawLevel() const { blitDigit(level, PANEL_DIGIT_X, LEVEL_Y); }
 
-void Game::drawBorders() {
+void Game::drawBorders() const {
   blitAt(picBorderLeft, screen, 0, 0);
   blitAt(picBorderRight, screen, 793, 0);
   blitAt(picBorderMiddle, screen, FIELD_RIGHT, FIELD_EDGE);
@@ -117,23 +114,23 @@ void Game::drawBorders() {
   blitAt(picBorderBottom, screen, FIELD_RIGHT, 593);
 }
 
-void Game::drawBricks() {
+void Game::drawBricks() const {
   for (const Brick* brick : brickGrid) brick->draw(picBricks, screen);
 }
 
-void Game::drawCapsules() {
+void Game::drawCapsules() const {
   for (const Capsule* capsule : capsuleGrid) capsule->draw(picBonus, picMalus, screen);
 }
 
-void Game::drawPaddle() {
+void Game::drawPaddle() const {
   if (paddle.getShooting() == NormalForm) paddle.draw(picPaddle, screen);
   else if (paddle.getShooting() == ShootingForm) paddle.draw(picShootingPaddle, screen);
 }
 
-void Game::drawShots() {
+void Game::drawShots() const {
   for (const Shot& shot : shots) shot.draw(picShot, screen);
 }
 
-void Game::drawBalls() {
+void Game::drawBalls() const {
   for (const Ball& ball : balls) ball.draw(picBall, screen);
 }

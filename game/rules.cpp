@@ -2,10 +2,21 @@
 #include "../objects/grids.h"
 #include "game.h"
 
+namespace {
+
+const int SCORE_COUNT_STEP = 100;
+
+}  // namespace
+
 void Game::tickShootingTime() {
   if (shootingOn != 1) return;
   if (shootingTimer > SHOOTING_PASSES - 1) stopShooting();
   else ++shootingTimer;
+}
+
+// The panel counts up towards the score rather than jumping to it.
+void Game::countScoreUp() {
+  if (shownScore < score) shownScore += SCORE_COUNT_STEP;
 }
 
 void Game::stepBalls() {
