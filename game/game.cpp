@@ -18,7 +18,7 @@ Game::Game(SDL_Surface* display, int startLives, double factor)
       level(0),
       bricksLeft(0),
       shotsInFlight(0),
-      shootingOn(0),
+      shootingOn(false),
       shootingTimer(0),
       levels(),
       paddle(),
@@ -55,7 +55,7 @@ Game::~Game() {
   freeLevel();
 }
 
-int Game::run(int demo) {
+int Game::run(bool demo) {
   start();
   return playLoop(demo);
 }
@@ -74,7 +74,7 @@ void Game::linkObjects() {
 
 void Game::placeBall(int index, double x, double y, int a, int b) {
   Ball& ball = balls[index];
-  ball.setState(Moving);
+  ball.setState(BallState::Moving);
   ball.setDirection(a, b);
   ball.setPosition(x, y);
 }

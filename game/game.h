@@ -26,11 +26,11 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // Plays until the game is over (0) or the window was closed (1).
-  int run(int demo);
+  int run(bool demo);
   // What run does before its loop: the start message and the first ball.
   void start();
   // One pass of the play loop: -1 to go on, 0 or 1 to end the game.
-  int playPass(int demo);
+  int playPass(bool demo);
   // Every loop of the game (play, pause, waiting screens) keeps this pace;
   // tests and tools hand in a clock of their own or none.
   void setPacer(const Pacer& newPacer) { pacer = newPacer; }
@@ -47,7 +47,7 @@ class Game {
   int getLevel() const { return level; }
   int getBricksLeft() const { return bricksLeft; }
   int getShotsInFlight() const { return shotsInFlight; }
-  int getShootingOn() const { return shootingOn; }
+  bool getShootingOn() const { return shootingOn; }
   int getShootingTimer() const { return shootingTimer; }
   const Paddle& getPaddle() const { return paddle; }
   const Ball& getBall(int index) const { return balls[index]; }
@@ -73,7 +73,7 @@ class Game {
   void loadCapsules();
 
   // The play loop.
-  int playLoop(int demo);
+  int playLoop(bool demo);
   void autopilot();
   void leaveGame();
   void pauseGame();
@@ -144,7 +144,7 @@ class Game {
   int level;
   int bricksLeft;
   int shotsInFlight;
-  int shootingOn;
+  bool shootingOn;
   int shootingTimer;
   LevelTable levels;
   Paddle paddle;

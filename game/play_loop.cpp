@@ -1,7 +1,7 @@
 #include "../app/display.h"
 #include "game.h"
 
-int Game::playLoop(int demo) {
+int Game::playLoop(bool demo) {
   hideCursor();
   pacer.restart();
   for (;;) {
@@ -11,7 +11,7 @@ int Game::playLoop(int demo) {
   }
 }
 
-int Game::playPass(int demo) {
+int Game::playPass(bool demo) {
   tickShootingTime();
   countScoreUp();
   refreshScreen();
@@ -21,7 +21,7 @@ int Game::playPass(int demo) {
   stepShots();
   if (checkLevelCleared() == 0) return 0;
   if (checkGameLost() == 0) return 0;
-  if (demo == 1) {
+  if (demo) {
     autopilot();
     ballsFollowPaddle();
   }
@@ -79,7 +79,7 @@ double Game::autopilotTarget(double x, int w) {
 
 void Game::autopilot() {
   // Only ball 0 is watched; while it rests or is out the paddle stays put.
-  if (balls[0].getState() != Moving) return;
+  if (balls[0].getState() != BallState::Moving) return;
   paddle.moveTo(autopilotTarget(balls[0].getX(), paddle.getWidth()));
 }
 

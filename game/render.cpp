@@ -123,8 +123,7 @@ void Game::drawCapsules() const {
 }
 
 void Game::drawPaddle() const {
-  if (paddle.getShooting() == NormalForm) paddle.draw(picPaddle, screen);
-  else if (paddle.getShooting() == ShootingForm) paddle.draw(picShootingPaddle, screen);
+  paddle.draw(paddle.isShooting() ? picShootingPaddle : picPaddle, screen);
 }
 
 void Game::drawShots() const {

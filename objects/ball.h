@@ -3,6 +3,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "../app/constants.h"
+
 class Paddle;
 class Brick;
 
@@ -17,8 +19,8 @@ class Ball {
   void draw(SDL_Surface* picture, SDL_Surface* screen) const;
   SDL_Rect getUpdateRect() const { return updateRect; }
   SDL_Rect getScreenRect() const { return screenRect; }
-  void setState(int newState) { state = newState; }
-  int getState() const { return state; }
+  void setState(BallState newState) { state = newState; }
+  BallState getState() const { return state; }
   double getX() const { return x; }
   double getY() const { return y; }
   double getDx() const { return dx; }
@@ -44,7 +46,7 @@ class Ball {
   double y;
   double dx;
   double dy;
-  int state;
+  BallState state;
   Paddle* paddle;
   double* speed;
   int* lives;

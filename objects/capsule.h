@@ -3,6 +3,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "../app/constants.h"
+
 class Paddle;
 
 class Capsule {
@@ -16,7 +18,7 @@ class Capsule {
   SDL_Rect getUpdateRect() const { return updateRect; }
   SDL_Rect getScreenRect() const { return screenRect; }
   SDL_Rect getSourceRect() const { return sourceRect; }
-  int getState() const { return state; }
+  CapsuleState getState() const { return state; }
   int getKind() const { return kind; }
   int getIsBonus() const { return isBonus; }
   int getX() const { return x; }
@@ -30,7 +32,7 @@ class Capsule {
   int y;
   int kind;
   int isBonus;
-  int state;
+  CapsuleState state;
   Paddle* paddle;
   SDL_Rect sourceRect;
   SDL_Rect screenRect;

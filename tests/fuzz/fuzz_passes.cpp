@@ -91,7 +91,7 @@ void fail(const std::string& problem, int pass) {
 // Sends ball 0, when it is on the field, straight down past the paddle.
 void loseBallZero(Game& game) {
   const Ball& ball = game.getBall(0);
-  if (ball.getState() != Resting && ball.getState() != Moving) return;
+  if (ball.getState() != BallState::Resting && ball.getState() != BallState::Moving) return;
   game.placeBall(0, ball.getX(), FIELD_BOTTOM - 10, 0, 1);
 }
 
@@ -118,12 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const double factorChoices[] = {FACTOR_SLOW, FACTOR_NORMAL, FACTOR_FAST};
   Bytes in(data, size);
   std::uint8_t settings = in.next();
-  int demo = (settings / 9) % 2;
+  bool demo = (settings / 9) % 2 == 1;
   ScreenWatch watch;
   Game game(field, livesChoices[settings % 3], factorChoices[(settings / 3) % 3]);
   game.setPacer(watch.pacer());
   game.start();
-  InvariantChecker checker(demo == 1);
+  InvariantChecker checker(demo);
   bool skipPending = false;
   int level = 0;
   int result = -1;

@@ -210,7 +210,7 @@ TEST_F(NoPictures, AGameRunsThroughItsPauseAndEveryWaitingScreen) {
   ScreenWatch watch;
   auto play = [&](Game& game) {
     watch.beginPass();
-    int result = game.playPass(0);
+    int result = game.playPass(false);
     watch.endPass();
     return result;
   };

@@ -31,9 +31,9 @@ void expectEveryCellFilled(int level) {
 // The next level is built as play builds it: N, then Space on its screen.
 void clearLevel(PlayedGame& game) {
   testsupport::pushKey(SDLK_n);
-  ASSERT_EQ(game->playPass(0), -1);
+  ASSERT_EQ(game->playPass(false), -1);
   testsupport::pushKey(SDLK_SPACE);
-  ASSERT_EQ(game->playPass(0), -1);
+  ASSERT_EQ(game->playPass(false), -1);
 }
 
 TEST(GameConstruction, StartsWithTheGivenLivesAndSpeedAndEveryOtherCounterAtZero) {
@@ -47,10 +47,12 @@ TEST(GameConstruction, StartsWithTheGivenLivesAndSpeedAndEveryOtherCounterAtZero
   EXPECT_EQ(game->getBallsInPlay(), 0);
   EXPECT_EQ(game->getLevel(), 0);
   EXPECT_EQ(game->getShotsInFlight(), 0);
-  EXPECT_EQ(game->getShootingOn(), 0);
+  EXPECT_FALSE(game->getShootingOn());
   EXPECT_EQ(game->getShootingTimer(), 0);
-  for (int index = 0; index < BALL_COUNT; ++index) EXPECT_EQ(game->getBall(index).getState(), Out);
-  for (int index = 0; index < SHOT_COUNT; ++index) EXPECT_EQ(game->getShot(index).getState(), Off);
+  for (int index = 0; index < BALL_COUNT; ++index)
+    EXPECT_EQ(game->getBall(index).getState(), BallState::Out);
+  for (int index = 0; index < SHOT_COUNT; ++index)
+    EXPECT_EQ(game->getShot(index).getState(), ShotState::Off);
 }
 
 TEST(GameConstruction, ReportsEachMissingPictureAndEndsWithTheLoadingLine) {
@@ -87,10 +89,11 @@ TEST(GameStart, PrintsItsMessageAndPutsBallZeroAloneIntoPlay) {
   game->start();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Le jeu est lancé\n");
   EXPECT_EQ(game->getBallsInPlay(), 1);
-  EXPECT_EQ(game->getBall(0).getState(), Respawn);
-  for (int index = 1; index < BALL_COUNT; ++index) EXPECT_EQ(game->getBall(index).getState(), Out);
+  EXPECT_EQ(game->getBall(0).getState(), BallState::Respawn);
+  for (int index = 1; index < BALL_COUNT; ++index)
+    EXPECT_EQ(game->getBall(index).getState(), BallState::Out);
   testsupport::passOn(*game);
-  EXPECT_EQ(game->getBall(0).getState(), Resting);
+  EXPECT_EQ(game->getBall(0).getState(), BallState::Resting);
 }
 
 TEST(GameLevels, EachLevelCountsItsBreakableBricksAndFillsEveryCell) {
@@ -155,10 +158,10 @@ TEST(GameLevels, ANewLevelLeavesNoObjectOfThePreviousOneInTheGrids) {
   // capsule.
   brickGrid[0]->hit();
   ASSERT_EQ(brickGrid[0]->getType(), EmptyCell);
-  ASSERT_EQ(capsuleGrid[0]->getState(), Falling);
+  ASSERT_EQ(capsuleGrid[0]->getState(), CapsuleState::Falling);
   clearLevel(game);
   EXPECT_EQ(brickGrid[0]->getType(), Precious2);
-  EXPECT_EQ(capsuleGrid[0]->getState(), Waiting);
+  EXPECT_EQ(capsuleGrid[0]->getState(), CapsuleState::Waiting);
   EXPECT_EQ(capsuleGrid[0]->getKind(), ExtraLife);
   EXPECT_EQ(game->getBricksLeft(), 72) << "the new level counts from zero";
   std::set<const void*> current(brickGrid, brickGrid + GRID_CELLS);

@@ -59,7 +59,7 @@ struct PanelGame : PlayedGame {
   PanelGame() : PlayedGame(3, 1.0, panelPictures) {
     testing::internal::CaptureStdout();
     game->start();
-    game->playPass(0);
+    game->playPass(false);
     testing::internal::GetCapturedStdout();
   }
   Uint16 colour(Uint8 r, Uint8 g, Uint8 b) {

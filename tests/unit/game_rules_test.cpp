@@ -22,7 +22,7 @@ struct StartedGame : PlayedGame {
   explicit StartedGame(double factor = 1.0) : PlayedGame(3, factor) {
     testing::internal::CaptureStdout();
     game->start();
-    game->playPass(0);
+    game->playPass(false);
     testing::internal::GetCapturedStdout();
   }
 };
@@ -35,7 +35,7 @@ TEST(PassOrder, ABallsHitReleasesACapsuleThatFallsInTheSamePass) {
   EXPECT_EQ(brickGrid[CELL]->getType(), EmptyCell);
   EXPECT_EQ(game->getScore(), 100);
   EXPECT_EQ(game->getBricksLeft(), 71);
-  EXPECT_EQ(capsuleGrid[CELL]->getState(), Falling);
+  EXPECT_EQ(capsuleGrid[CELL]->getState(), CapsuleState::Falling);
   EXPECT_EQ(capsuleGrid[CELL]->getY(), 317 + 2);
 }
 
@@ -54,10 +54,10 @@ TEST(PassOrder, AShotsHitReleasesACapsuleThatFallsFromTheNextPass) {
     ++passes;
   }
   ASSERT_EQ(brickGrid[CELL]->getType(), EmptyCell);
-  EXPECT_EQ(capsuleGrid[CELL]->getState(), Falling);
+  EXPECT_EQ(capsuleGrid[CELL]->getState(), CapsuleState::Falling);
   EXPECT_EQ(capsuleGrid[CELL]->getY(), 317) << "not yet fallen in the pass of the shot";
   EXPECT_EQ(game->getShotsInFlight(), 0);
-  EXPECT_EQ(game->getShot(0).getState(), Ready);
+  EXPECT_EQ(game->getShot(0).getState(), ShotState::Ready);
   passOn(*game);
   EXPECT_EQ(capsuleGrid[CELL]->getY(), 319);
 }
@@ -68,11 +68,11 @@ TEST(PassOrder, AFallingCapsuleCaughtByThePaddleTakesEffect) {
   passOn(*game);
   capsuleGrid[CELL]->release();
   int passes = 0;
-  while (capsuleGrid[CELL]->getState() == Falling && passes < 1000) {
+  while (capsuleGrid[CELL]->getState() == CapsuleState::Falling && passes < 1000) {
     passOn(*game);
     ++passes;
   }
-  EXPECT_EQ(capsuleGrid[CELL]->getState(), Over);
+  EXPECT_EQ(capsuleGrid[CELL]->getState(), CapsuleState::Over);
   EXPECT_EQ(capsuleGrid[CELL]->getKind(), Points1000) << "a caught capsule keeps its kind";
   EXPECT_EQ(game->getScore(), 1000);
   // From y 317 to the first catch test in the zone, 571.
@@ -133,33 +133,34 @@ TEST(CapsuleEffects, AnExtraBallWaitsOnThePaddleForTheNextPress) {
   passOn(*game);
   game->giveCapsule(ExtraBall);
   EXPECT_EQ(game->getBallsInPlay(), 2);
-  EXPECT_EQ(game->getBall(1).getState(), Respawn);
+  EXPECT_EQ(game->getBall(1).getState(), BallState::Respawn);
   passOn(*game);
   passOn(*game);
-  EXPECT_EQ(game->getBall(1).getState(), Resting);
+  EXPECT_EQ(game->getBall(1).getState(), BallState::Resting);
   EXPECT_EQ(game->getBall(1).getY(), BALL_REST_Y);
   testsupport::pushButton(0, 0);
   passOn(*game);
-  EXPECT_EQ(game->getBall(1).getState(), Moving);
+  EXPECT_EQ(game->getBall(1).getState(), BallState::Moving);
 }
 
 TEST(CapsuleEffects, NoMoreThanFiveBalls) {
   StartedGame game;
   for (int i = 0; i < 6; ++i) game->giveCapsule(ExtraBall);
   EXPECT_EQ(game->getBallsInPlay(), 5);
-  for (int index = 0; index < BALL_COUNT; ++index) EXPECT_NE(game->getBall(index).getState(), Out);
+  for (int index = 0; index < BALL_COUNT; ++index)
+    EXPECT_NE(game->getBall(index).getState(), BallState::Out);
 }
 
 TEST(CapsuleEffects, TwoReversingCapsulesRestoreTheControls) {
   StartedGame game;
   game->giveCapsule(ReversedControls);
-  EXPECT_EQ(game->getPaddle().getDirection(), -1);
+  EXPECT_EQ(game->getPaddle().getDirection(), PaddleDirection::Reversed);
   testsupport::pushMotion(0, 0, 20);
   passOn(*game);
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), 283);
   EXPECT_DOUBLE_EQ(game->getBall(0).getX(), 283) << "the resting ball follows the paddle";
   game->giveCapsule(ReversedControls);
-  EXPECT_EQ(game->getPaddle().getDirection(), 1);
+  EXPECT_EQ(game->getPaddle().getDirection(), PaddleDirection::Normal);
 }
 
 TEST(CapsuleEffects, AnUnknownKindChangesNothing) {
@@ -170,7 +171,7 @@ TEST(CapsuleEffects, AnUnknownKindChangesNothing) {
   EXPECT_EQ(game->getBallsInPlay(), 1);
   EXPECT_EQ(game->getBallSpeed(), 4.0);
   EXPECT_EQ(game->getPaddle().getWidth(), PADDLE_NORMAL);
-  EXPECT_EQ(game->getShootingOn(), 0);
+  EXPECT_FALSE(game->getShootingOn());
 }
 
 // The shooting paddle's games have no ball in play, so that the button
@@ -178,22 +179,23 @@ TEST(CapsuleEffects, AnUnknownKindChangesNothing) {
 TEST(ShootingPaddle, ArmsTheShotsAndLastsThreeHundredFiftyPasses) {
   PlayedGame game;
   game->giveCapsule(ShootingPaddle);
-  EXPECT_EQ(game->getShootingOn(), 1);
-  EXPECT_EQ(game->getPaddle().getShooting(), ShootingForm);
+  EXPECT_TRUE(game->getShootingOn());
+  EXPECT_TRUE(game->getPaddle().isShooting());
   for (int index = 0; index < SHOT_COUNT; ++index)
-    EXPECT_EQ(game->getShot(index).getState(), Ready);
+    EXPECT_EQ(game->getShot(index).getState(), ShotState::Ready);
   for (int pass = 1; pass <= 350; ++pass) {
     if (pass == 350) testsupport::pushButton(0, 0);
     passOn(*game);
   }
-  EXPECT_EQ(game->getShootingOn(), 1);
+  EXPECT_TRUE(game->getShootingOn());
   EXPECT_EQ(game->getShootingTimer(), 350);
   ASSERT_EQ(game->getShotsInFlight(), 1);
   passOn(*game);
-  EXPECT_EQ(game->getShootingOn(), 0);
-  EXPECT_EQ(game->getPaddle().getShooting(), NormalForm);
+  EXPECT_FALSE(game->getShootingOn());
+  EXPECT_FALSE(game->getPaddle().isShooting());
   EXPECT_EQ(game->getShotsInFlight(), 0) << "flying shots vanish";
-  for (int index = 0; index < SHOT_COUNT; ++index) EXPECT_EQ(game->getShot(index).getState(), Off);
+  for (int index = 0; index < SHOT_COUNT; ++index)
+    EXPECT_EQ(game->getShot(index).getState(), ShotState::Off);
 }
 
 TEST(ShootingPaddle, ASecondCapsuleRestartsTheTimeAndFlyingShotsFlyOn) {
@@ -203,18 +205,18 @@ TEST(ShootingPaddle, ASecondCapsuleRestartsTheTimeAndFlyingShotsFlyOn) {
     if (pass == 200) testsupport::pushButton(0, 0);
     passOn(*game);
   }
-  ASSERT_EQ(game->getShot(0).getState(), Flying);
+  ASSERT_EQ(game->getShot(0).getState(), ShotState::Flying);
   double height = game->getShot(0).getY();
   game->giveCapsule(ShootingPaddle);
   EXPECT_EQ(game->getShootingTimer(), 0);
-  EXPECT_EQ(game->getShot(0).getState(), Flying) << "not armed again";
+  EXPECT_EQ(game->getShot(0).getState(), ShotState::Flying) << "not armed again";
   EXPECT_EQ(game->getShotsInFlight(), 1);
   passOn(*game);
   EXPECT_DOUBLE_EQ(game->getShot(0).getY(), height - SHOT_STEP);
   for (int pass = 2; pass <= 350; ++pass) passOn(*game);
-  EXPECT_EQ(game->getShootingOn(), 1);
+  EXPECT_TRUE(game->getShootingOn());
   passOn(*game);
-  EXPECT_EQ(game->getShootingOn(), 0);
+  EXPECT_FALSE(game->getShootingOn());
 }
 
 TEST(ShootingPaddle, EachPressFiresOneShotAndTenAtMostFly) {
@@ -226,7 +228,7 @@ TEST(ShootingPaddle, EachPressFiresOneShotAndTenAtMostFly) {
     EXPECT_EQ(game->getShotsInFlight(), std::min(press, SHOT_COUNT)) << "press " << press;
   }
   for (int index = 0; index < SHOT_COUNT; ++index)
-    EXPECT_EQ(game->getShot(index).getState(), Flying);
+    EXPECT_EQ(game->getShot(index).getState(), ShotState::Flying);
 }
 
 TEST(PlayerButton, DoesNothingWithoutARestingBallOrAShootingPaddle) {
@@ -242,7 +244,8 @@ TEST(PlayerButton, DoesNothingWithoutARestingBallOrAShootingPaddle) {
   EXPECT_NEAR(ball.getX() - x, game->getBallSpeed() * ball.getDx(), 1e-9) << "one step only";
   EXPECT_NEAR(ball.getY() - y, game->getBallSpeed() * ball.getDy(), 1e-9);
   EXPECT_EQ(game->getShotsInFlight(), 0);
-  for (int index = 0; index < SHOT_COUNT; ++index) EXPECT_EQ(game->getShot(index).getState(), Off);
+  for (int index = 0; index < SHOT_COUNT; ++index)
+    EXPECT_EQ(game->getShot(index).getState(), ShotState::Off);
 }
 
 }  // namespace

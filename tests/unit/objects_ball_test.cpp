@@ -16,7 +16,7 @@ class BallTest : public testsupport::GridFixture {
 
   // A ball in flight at (x, y) heading along (a, b).
   void fly(double x, double y, int a, int b) {
-    ball.setState(Moving);
+    ball.setState(BallState::Moving);
     ball.setDirection(a, b);
     ball.setPosition(x, y);
   }
@@ -42,14 +42,14 @@ void expectRect(const SDL_Rect& rect, int x, int y, int w, int h) {
 
 TEST_F(BallTest, LaunchLeavesUpAndRightAndStepsAtOnce) {
   ball.putOnPaddle();
-  EXPECT_EQ(ball.getState(), Resting);
+  EXPECT_EQ(ball.getState(), BallState::Resting);
   paddle.moveBy(-50.5);
   ball.followPaddle();
   EXPECT_EQ(ball.getX(), 252.5);
   EXPECT_EQ(ball.getY(), 579.0);
 
   ball.launch();
-  EXPECT_EQ(ball.getState(), Moving);
+  EXPECT_EQ(ball.getState(), BallState::Moving);
   expectDirection(1, -3);
   EXPECT_DOUBLE_EQ(ball.getX(), 252.5 + 4.0 / std::sqrt(10.0));
   EXPECT_DOUBLE_EQ(ball.getY(), 579.0 - 12.0 / std::sqrt(10.0));
@@ -64,7 +64,7 @@ TEST_F(BallTest, LaunchLeavesUpAndRightAndStepsAtOnce) {
 }
 
 TEST_F(BallTest, BallsThatAreNotRestingIgnoreFollowAndLaunch) {
-  for (int state : {Out, Respawn}) {
+  for (BallState state : {BallState::Out, BallState::Respawn}) {
     ball.setState(state);
     paddle.moveBy(17);
     ball.followPaddle();
@@ -195,7 +195,7 @@ TEST_P(BallWindowTest, PaddleIsTestedOnlyInItsWindowAndOnlyGoingDown) {
   speed = c.speed;
   fly(303, c.y, 0, c.b);
   bool bounced = false;
-  for (int pass = 0; pass < 3 && ball.getState() == Moving; ++pass) {
+  for (int pass = 0; pass < 3 && ball.getState() == BallState::Moving; ++pass) {
     ball.update();
     if (ball.getDy() < 0 && c.b > 0) bounced = true;
   }
@@ -223,14 +223,14 @@ TEST_F(BallTest, LosingTheOnlyBallCostsALifeAndRespawnsAfterOnePass) {
   fly(303, 585, 1, 3);
   paddle.moveBy(-100);
   ball.update();
-  EXPECT_EQ(ball.getState(), Respawn);
+  EXPECT_EQ(ball.getState(), BallState::Respawn);
   EXPECT_EQ(lives, 2);
   EXPECT_EQ(ballsInPlay, 1);
   EXPECT_GT(ball.getY(), 585.0);  // it still took its step
   expectRect(ball.getUpdateRect(), 0, 573, 607, 12);
 
   ball.update();
-  EXPECT_EQ(ball.getState(), Resting);
+  EXPECT_EQ(ball.getState(), BallState::Resting);
   EXPECT_EQ(ball.getX(), 203.0);
   EXPECT_EQ(ball.getY(), 579.0);
   EXPECT_EQ(lives, 2);
@@ -240,11 +240,11 @@ TEST_F(BallTest, LosingOneOfSeveralBallsOnlyLowersTheBallsInPlay) {
   ballsInPlay = 3;
   fly(303, 590, -1, 2);
   ball.update();
-  EXPECT_EQ(ball.getState(), Out);
+  EXPECT_EQ(ball.getState(), BallState::Out);
   EXPECT_EQ(ballsInPlay, 2);
   EXPECT_EQ(lives, 3);
   ball.update();
-  EXPECT_EQ(ball.getState(), Out);
+  EXPECT_EQ(ball.getState(), BallState::Out);
   EXPECT_EQ(ballsInPlay, 2);
 }
 
@@ -252,10 +252,10 @@ TEST_F(BallTest, BallOffThePaddleIsLostOnceItReachesThePaddleLine) {
   fly(266 - 0.5, 580, 0, 1);
   ball.update();  // 580 and 584 are in the window, but the ball misses the paddle
   ball.update();
-  EXPECT_EQ(ball.getState(), Moving);
+  EXPECT_EQ(ball.getState(), BallState::Moving);
   expectDirection(0, 1);
   ball.update();
-  EXPECT_EQ(ball.getState(), Respawn);
+  EXPECT_EQ(ball.getState(), BallState::Respawn);
 }
 
 struct ProbeCase {
@@ -356,7 +356,7 @@ TEST_F(BallTest, DirectionStaysAUnitVector) {
   for (int pass = 0; pass < 20000; ++pass) {
     paddle.moveTo(ball.getX());
     ball.update();
-    ASSERT_EQ(ball.getState(), Moving) << "pass " << pass;
+    ASSERT_EQ(ball.getState(), BallState::Moving) << "pass " << pass;
     ASSERT_NEAR(std::hypot(ball.getDx(), ball.getDy()), 1.0, 1e-12) << "pass " << pass;
     if ((ball.getDy() < 0) != (lastDy < 0)) ++bounces;
     lastDy = ball.getDy();

@@ -77,9 +77,9 @@ TEST_P(BrickFamilyTest, StepsDownAndPaysOnlyWhenDestroyed) {
     EXPECT_EQ(target->getPoints(), last ? 0 : c.points);
     EXPECT_EQ(score, last ? c.points : 0);
     EXPECT_EQ(bricksLeft, last ? 9 : 10);
-    EXPECT_EQ(capsule(4, 6)->getState(), last ? Falling : Waiting);
+    EXPECT_EQ(capsule(4, 6)->getState(), last ? CapsuleState::Falling : CapsuleState::Waiting);
   }
-  EXPECT_EQ(capsule(4, 7)->getState(), Waiting);
+  EXPECT_EQ(capsule(4, 7)->getState(), CapsuleState::Waiting);
 
   // A destroyed brick is an empty cell and stays one.
   target->hit();
@@ -107,7 +107,7 @@ TEST_F(BrickTest, IndestructibleAndEmptyCellsNeverChange) {
     EXPECT_EQ(target->getType(), type);
     EXPECT_EQ(target->getStrength(), type == Indestructible ? 10 : -1);
     EXPECT_EQ(target->getSourceRect().x, before.x);
-    EXPECT_EQ(capsule(0, 0)->getState(), Waiting);
+    EXPECT_EQ(capsule(0, 0)->getState(), CapsuleState::Waiting);
   }
   EXPECT_EQ(score, 0);
   EXPECT_EQ(bricksLeft, 0);
@@ -126,7 +126,7 @@ TEST_F(BrickTest, DestroyedBrickLooksLikeAnEmptyCell) {
 TEST_F(BrickTest, CellWithoutCapsuleReleasesNothing) {
   Brick* target = placeBrick(7, 11, Soft1);
   target->hit();
-  EXPECT_EQ(capsule(7, 11)->getState(), Waiting);
+  EXPECT_EQ(capsule(7, 11)->getState(), CapsuleState::Waiting);
   EXPECT_EQ(capsule(7, 11)->getKind(), NoCapsule);
   EXPECT_EQ(score, 100);
 }
@@ -137,8 +137,8 @@ TEST_F(BrickTest, ReleasesTheCapsuleOfItsOwnCellOnly) {
   placeCapsule(1, 2, WiderPaddle, 1);
   placeCapsule(2, 1, WiderPaddle, 1);
   target->hit();
-  EXPECT_EQ(capsule(1, 2)->getState(), Falling);
-  EXPECT_EQ(capsule(2, 1)->getState(), Waiting);
+  EXPECT_EQ(capsule(1, 2)->getState(), CapsuleState::Falling);
+  EXPECT_EQ(capsule(2, 1)->getState(), CapsuleState::Waiting);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(CapsulePlaceTest, StartsInsideItsCell) {
   } cases[] = {{0, 0, 20, 107}, {7, 11, 570, 317}, {2, 5, 270, 167}};
   for (const auto& c : cases) {
     const Capsule capsule(Points5000, 1, c.row, c.column);
-    EXPECT_EQ(capsule.getState(), Waiting);
+    EXPECT_EQ(capsule.getState(), CapsuleState::Waiting);
     expectRect(capsule.getScreenRect(), c.x, c.y, 24, 15);
     expectRect(capsule.getUpdateRect(), c.x, c.y - 2, 24, 17);
   }
@@ -60,18 +60,18 @@ class CapsuleTest : public testsupport::GridFixture {
 TEST_F(CapsuleTest, FallsTwoPixelsAPassAndIsLostBelowThePaddle) {
   Capsule* falling = placeCapsule(0, 3, SlowerBalls, 1);
   falling->release();
-  EXPECT_EQ(falling->getState(), Falling);
+  EXPECT_EQ(falling->getState(), CapsuleState::Falling);
   for (int pass = 0; pass < 232; ++pass) falling->fall();
   EXPECT_EQ(falling->getY(), 571);
   for (int pass = 0; pass < 7; ++pass) falling->fall();
   EXPECT_EQ(falling->getY(), 585);
-  EXPECT_EQ(falling->getState(), Falling);
+  EXPECT_EQ(falling->getState(), CapsuleState::Falling);
   expectRect(falling->getUpdateRect(), 170, 583, 24, 17);
 
   paddle.moveTo(500);  // away from column 3
   EXPECT_EQ(falling->catchTest(), NoCapsule);
   falling->fall();
-  EXPECT_EQ(falling->getState(), Over);
+  EXPECT_EQ(falling->getState(), CapsuleState::Over);
   EXPECT_EQ(falling->getKind(), NoCapsule);
   EXPECT_EQ(falling->getY(), 585);
   falling->fall();
@@ -87,14 +87,14 @@ TEST_F(CapsuleTest, WaitingCapsulesDoNotFall) {
   Capsule* waiting = placeCapsule(2, 2, Points10000, 1);
   Capsule* none = placeCapsule(2, 3, NoCapsule, 1);
   none->release();
-  EXPECT_EQ(none->getState(), Waiting);
+  EXPECT_EQ(none->getState(), CapsuleState::Waiting);
   for (int pass = 0; pass < 300; ++pass) {
     waiting->fall();
     none->fall();
   }
   EXPECT_EQ(waiting->getY(), 167);
   EXPECT_EQ(none->getY(), 167);
-  EXPECT_EQ(none->getState(), Waiting);
+  EXPECT_EQ(none->getState(), CapsuleState::Waiting);
   expectRect(none->getUpdateRect(), 170, 165, 24, 17);
 }
 
@@ -116,7 +116,7 @@ TEST_P(CapsuleCatchTest, CaughtWhenTheSpansTouch) {
   Capsule* falling = dropTo(7, 5, 571);
   ASSERT_EQ(falling->getX(), 270);
   EXPECT_EQ(falling->catchTest(), c.caught ? FasterBalls : NoCapsule);
-  EXPECT_EQ(falling->getState(), c.caught ? Over : Falling);
+  EXPECT_EQ(falling->getState(), c.caught ? CapsuleState::Over : CapsuleState::Falling);
   EXPECT_EQ(falling->getKind(), FasterBalls);
 }
 
@@ -147,7 +147,7 @@ TEST_F(CapsuleTest, CaughtCapsuleKeepsItsKindAndIsCaughtOnce) {
   Capsule* falling = dropTo(6, 1, 575);
   paddle.moveTo(falling->getX() + 12);
   EXPECT_EQ(falling->catchTest(), FasterBalls);
-  EXPECT_EQ(falling->getState(), Over);
+  EXPECT_EQ(falling->getState(), CapsuleState::Over);
   EXPECT_EQ(falling->getKind(), FasterBalls);
   EXPECT_EQ(falling->catchTest(), NoCapsule);
   const int y = falling->getY();

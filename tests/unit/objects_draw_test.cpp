@@ -103,7 +103,7 @@ TEST_F(DrawTest, CapsuleDrawsFromItsOwnSheetOnlyWhileFalling) {
   EXPECT_TRUE(sameRect(good.getUpdateRect(), SDL_Rect{120, 135, 24, 17}));
 
   for (int pass = 0; pass < 300; ++pass) bad.fall();
-  ASSERT_EQ(bad.getState(), Over);
+  ASSERT_EQ(bad.getState(), CapsuleState::Over);
   EXPECT_TRUE(drawsExactly([&] { bad.draw(bonus, penalty, screen); }, nothing()));
 }
 
@@ -116,10 +116,10 @@ TEST_F(DrawTest, BallIsDrawnOnlyRestingOrMoving) {
   Ball ball;
   ball.link(&paddle, &speed, &lives, &ballsInPlay);
   EXPECT_TRUE(drawsExactly([&] { ball.draw(picture, screen); }, nothing()));
-  ball.setState(Respawn);
+  ball.setState(BallState::Respawn);
   EXPECT_TRUE(drawsExactly([&] { ball.draw(picture, screen); }, nothing()));
   ball.update();
-  ASSERT_EQ(ball.getState(), Resting);
+  ASSERT_EQ(ball.getState(), BallState::Resting);
   EXPECT_TRUE(drawsExactly([&] { ball.draw(picture, screen); }, SDL_Rect{297, 573, 12, 12}));
   ball.launch();
   const SDL_Rect moved = ball.getScreenRect();

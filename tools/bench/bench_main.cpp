@@ -29,7 +29,7 @@ void pass(benchmark::State& state) {
     state.PauseTiming();
     scene.prepareNextPass();
     state.ResumeTiming();
-    scene.game().playPass(0);
+    scene.game().playPass(false);
   }
 }
 
@@ -45,7 +45,7 @@ void passNoUpdate(benchmark::State& state) {
       state.PauseTiming();
       scene.prepareNextPass();
       state.ResumeTiming();
-      scene.game().playPass(0);
+      scene.game().playPass(false);
     }
   }
   SDL_FreeSurface(offScreen);

@@ -34,7 +34,7 @@ void BusyScene::build() {
   current = std::make_unique<Game>(screen, 3, FACTOR_NORMAL);
   current->setPacer(Pacer::unpaced());
   current->start();
-  current->playPass(0);  // ball 0 onto the paddle
+  current->playPass(false);  // ball 0 onto the paddle
   for (int i = 1; i < BALL_COUNT; ++i) current->giveCapsule(ExtraBall);
   for (int i = 0; i < BALL_COUNT; ++i) {
     const Launch& launch = LAUNCHES[i];
