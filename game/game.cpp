@@ -66,9 +66,11 @@ void Game::start() {
 }
 
 void Game::linkObjects() {
-  for (Ball& ball : balls) ball.link(&paddle, &ballSpeed, &lives, &ballsInPlay);
+  for (Ball& ball : balls) {
+    ball.link(&paddle, &ballSpeed, LivesCounter{&lives}, BallsInPlayCounter{&ballsInPlay});
+  }
   for (Shot& shot : shots) shot.link(&paddle, &shotsInFlight);
-  for (Brick* brick : brickGrid) brick->link(&score, &bricksLeft);
+  for (Brick* brick : brickGrid) brick->link(ScoreCounter{&score}, BricksLeftCounter{&bricksLeft});
   for (Capsule* capsule : capsuleGrid) capsule->link(&paddle);
 }
 

@@ -61,7 +61,7 @@ class Game {
   // normalised; the count of balls in play stays as it is.
   void placeBall(int index, double x, double y, int a, int b);
   // What a caught capsule of this kind does, at once and without its fall.
-  void giveCapsule(int kind) { applyCapsule(kind); }
+  void giveCapsule(CapsuleKind kind) { applyCapsule(kind); }
 
  private:
   void linkObjects();
@@ -98,7 +98,7 @@ class Game {
   void launchBalls();
   void dropCapsules();
   void catchCapsules();
-  void applyCapsule(int kind);
+  void applyCapsule(CapsuleKind kind);
   void stepShots();
   void fireShot();
   void addScore(int points);

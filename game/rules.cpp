@@ -38,12 +38,12 @@ void Game::dropCapsules() {
 void Game::catchCapsules() {
   // Each catch takes effect before the next capsule is tested.
   for (Capsule* capsule : capsuleGrid) {
-    int kind = capsule->catchTest();
+    CapsuleKind kind = capsule->catchTest();
     if (kind != NoCapsule) applyCapsule(kind);
   }
 }
 
-void Game::applyCapsule(int kind) {
+void Game::applyCapsule(CapsuleKind kind) {
   switch (kind) {
     case Points1000: addScore(1000); break;
     case Points5000: addScore(5000); break;

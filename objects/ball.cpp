@@ -42,11 +42,12 @@ Ball::Ball()
   setUpdateRect();
 }
 
-void Ball::link(Paddle* newPaddle, double* newSpeed, int* newLives, int* newBallsInPlay) {
+void Ball::link(Paddle* newPaddle, double* newSpeed, LivesCounter newLives,
+                BallsInPlayCounter newBallsInPlay) {
   paddle = newPaddle;
   speed = newSpeed;
-  lives = newLives;
-  ballsInPlay = newBallsInPlay;
+  lives = newLives.count;
+  ballsInPlay = newBallsInPlay.count;
 }
 
 void Ball::putOnPaddle() {

@@ -8,10 +8,19 @@
 class Paddle;
 class Brick;
 
+// The game's counters a lost ball changes, each of a type of its own so that
+// the two cannot be linked in each other's place.
+struct LivesCounter {
+  int* count;
+};
+struct BallsInPlayCounter {
+  int* count;
+};
+
 class Ball {
  public:
   Ball();
-  void link(Paddle* paddle, double* speed, int* lives, int* ballsInPlay);
+  void link(Paddle* paddle, double* speed, LivesCounter lives, BallsInPlayCounter ballsInPlay);
   void putOnPaddle();
   void followPaddle();
   void launch();

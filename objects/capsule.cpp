@@ -12,9 +12,9 @@ constexpr int BONUS_CELLS = 8;     // kinds of the bonus sheet; the penalties fo
 
 }  // namespace
 
-Capsule::Capsule(int newKind, int newIsBonus, int row, int column)
-    : x(column * BRICK_WIDTH + CAPSULE_OFFSET_X),
-      y(row * BRICK_HEIGHT + CAPSULE_OFFSET_Y),
+Capsule::Capsule(CapsuleKind newKind, bool newIsBonus, GridCell cell)
+    : x(cell.column * BRICK_WIDTH + CAPSULE_OFFSET_X),
+      y(cell.row * BRICK_HEIGHT + CAPSULE_OFFSET_Y),
       kind(newKind),
       isBonus(newIsBonus),
       state(CapsuleState::Waiting),
@@ -48,7 +48,7 @@ void Capsule::fall() {
 
 // Caught when the capsule's span x .. x + 24 touches the paddle's span; the
 // paddle's half is an integer half, so a 75 paddle counts as 74 wide here.
-int Capsule::catchTest() {
+CapsuleKind Capsule::catchTest() {
   if (state == CapsuleState::Over) return NoCapsule;
   if (y < CATCH_FROM_Y) return NoCapsule;
   const double centre = paddle->getX();
@@ -64,11 +64,11 @@ void Capsule::draw(SDL_Surface* bonusSheet, SDL_Surface* penaltySheet, SDL_Surfa
   if (state != CapsuleState::Falling || screen == nullptr) return;
   SDL_Rect source = sourceRect;
   SDL_Rect target = screenRect;
-  SDL_UpperBlit(isBonus == 1 ? bonusSheet : penaltySheet, &source, screen, &target);
+  SDL_UpperBlit(isBonus ? bonusSheet : penaltySheet, &source, screen, &target);
 }
 
 void Capsule::setSourceRect() {
-  const int cell = isBonus == 1 ? kind : kind - BONUS_CELLS;
+  const int cell = isBonus ? kind : kind - BONUS_CELLS;
   sourceRect.x = static_cast<Sint16>(cell * CAPSULE_WIDTH);
   sourceRect.y = 0;
   sourceRect.w = CAPSULE_WIDTH;

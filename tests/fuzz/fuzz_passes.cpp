@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int pass = 0; result == -1 && pass < MAX_PASSES && !in.empty(); ++pass) {
     std::uint8_t op = in.next();
     int extra = 0;
-    if (op >> 4 == 12) game.giveCapsule(int(in.next() % 12) - 1);
+    if (op >> 4 == 12) game.giveCapsule(CapsuleKind(int(in.next() % 12) - 1));
     if (op >> 4 == 13) extra = in.next();
     if (op >> 4 == 14) loseBallZero(game);
     bool queuedN = false;

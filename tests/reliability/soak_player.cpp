@@ -49,7 +49,7 @@ PassPlan SoakPlayer::queuePass(Game& game) {
   PassPlan plan = {false, false, false, false, -1};
   if (chance(400)) {
     plan.giftKind = int(below(11));
-    game.giveCapsule(plan.giftKind);
+    game.giveCapsule(CapsuleKind(plan.giftKind));
   }
   int motions = chance(3) ? 0 : 1 + int(below(3));
   for (int i = 0; i < motions; ++i) pushMotion(400, 300, steer(game) / motions);

@@ -122,7 +122,7 @@ TEST(GameLevels, EveryCapsuleSitsUnderABreakableBrickOfItsOwnCell) {
       EXPECT_TRUE(type >= Soft1 && type <= Precious3) << "level " << level << " cell " << cell;
       EXPECT_EQ(capsule->getX(), cell % GRID_COLUMNS * BRICK_WIDTH + CAPSULE_OFFSET_X);
       EXPECT_EQ(capsule->getY(), cell / GRID_COLUMNS * BRICK_HEIGHT + CAPSULE_OFFSET_Y);
-      EXPECT_EQ(capsule->getIsBonus(), capsule->getKind() <= ShootingPaddle ? 1 : 0);
+      EXPECT_EQ(capsule->getIsBonus(), capsule->getKind() <= ShootingPaddle);
     }
   }
 }
@@ -191,7 +191,7 @@ TEST(LevelCells, MapsEveryCharacterOfTheAlphabetAndReportsAnyOther) {
   int counted = 0;
   const std::string bricks = "0abcdefghij";
   for (size_t type = 0; type < bricks.size(); ++type) {
-    Brick* brick = makeBrick(bricks[type], 7, 11, counted);
+    Brick* brick = makeBrick(bricks[type], GridCell{7, 11}, counted);
     EXPECT_EQ(brick->getType(), int(type));
     SDL_Rect place = brick->getScreenRect();
     EXPECT_EQ(place.x, 557);
@@ -201,18 +201,18 @@ TEST(LevelCells, MapsEveryCharacterOfTheAlphabetAndReportsAnyOther) {
   EXPECT_EQ(counted, 9) << "only a to i are counted";
   const std::string capsules = "klmnopqrstu";
   for (size_t kind = 0; kind < capsules.size(); ++kind) {
-    Capsule* capsule = makeCapsule(capsules[kind], 0, 0);
+    Capsule* capsule = makeCapsule(capsules[kind], GridCell{0, 0});
     EXPECT_EQ(capsule->getKind(), int(kind));
-    EXPECT_EQ(capsule->getIsBonus(), kind < 8 ? 1 : 0);
+    EXPECT_EQ(capsule->getIsBonus(), kind < 8);
     delete capsule;
   }
-  Capsule* none = makeCapsule('0', 0, 0);
+  Capsule* none = makeCapsule('0', GridCell{0, 0});
   EXPECT_EQ(none->getKind(), NoCapsule);
   delete none;
 
   testing::internal::CaptureStdout();
-  Brick* badBrick = makeBrick('k', 0, 0, counted);
-  Capsule* badCapsule = makeCapsule('a', 0, 0);
+  Brick* badBrick = makeBrick('k', GridCell{0, 0}, counted);
+  Capsule* badCapsule = makeCapsule('a', GridCell{0, 0});
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Problème dans le tableau de brique de niveau\n"
             "Problème dans le tableau de bonus de niveau\n");

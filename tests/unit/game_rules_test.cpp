@@ -92,7 +92,7 @@ TEST(CapsuleEffects, PointsAndLivesAddWithoutLimit) {
 TEST(CapsuleEffects, WidthCapsulesStepThePaddleBetweenItsThreeWidths) {
   StartedGame game;
   struct Step {
-    int kind;
+    CapsuleKind kind;
     int width;
   };
   const Step steps[] = {{WiderPaddle, 100},   {WiderPaddle, 100},   {NarrowerPaddle, 75},
@@ -107,7 +107,7 @@ TEST(CapsuleEffects, SpeedCapsulesMoveOneStepAndStopAtTheEnds) {
   for (double factor : {FACTOR_SLOW, FACTOR_NORMAL, FACTOR_FAST}) {
     StartedGame game(factor);
     struct Step {
-      int kind;
+      CapsuleKind kind;
       int step;
     };
     const Step steps[] = {{SlowerBalls, 3}, {SlowerBalls, 3}, {FasterBalls, 4},
@@ -165,7 +165,7 @@ TEST(CapsuleEffects, TwoReversingCapsulesRestoreTheControls) {
 
 TEST(CapsuleEffects, AnUnknownKindChangesNothing) {
   StartedGame game;
-  for (int kind : {int(NoCapsule), 11, 1000}) game->giveCapsule(kind);
+  for (int kind : {int(NoCapsule), 11, 1000}) game->giveCapsule(CapsuleKind(kind));
   EXPECT_EQ(game->getScore(), 0);
   EXPECT_EQ(game->getLives(), 3);
   EXPECT_EQ(game->getBallsInPlay(), 1);

@@ -12,7 +12,7 @@ namespace {
 
 class BallTest : public testsupport::GridFixture {
  protected:
-  BallTest() { ball.link(&paddle, &speed, &lives, &ballsInPlay); }
+  BallTest() { ball.link(&paddle, &speed, LivesCounter{&lives}, BallsInPlayCounter{&ballsInPlay}); }
 
   // A ball in flight at (x, y) heading along (a, b).
   void fly(double x, double y, int a, int b) {

@@ -24,7 +24,7 @@ class CapsuleSheetTest : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(CapsuleSheetTest, KindGivesItsCellInItsSheet) {
   const SheetCase& c = GetParam();
-  const Capsule capsule(c.kind, c.isBonus, 0, 0);
+  const Capsule capsule(CapsuleKind(c.kind), c.isBonus == 1, GridCell{0, 0});
   expectRect(capsule.getSourceRect(), c.sourceX, 0, 24, 15);
 }
 
@@ -38,7 +38,7 @@ TEST(CapsulePlaceTest, StartsInsideItsCell) {
     int row, column, x, y;
   } cases[] = {{0, 0, 20, 107}, {7, 11, 570, 317}, {2, 5, 270, 167}};
   for (const auto& c : cases) {
-    const Capsule capsule(Points5000, 1, c.row, c.column);
+    const Capsule capsule(Points5000, true, GridCell{c.row, c.column});
     EXPECT_EQ(capsule.getState(), CapsuleState::Waiting);
     expectRect(capsule.getScreenRect(), c.x, c.y, 24, 15);
     expectRect(capsule.getUpdateRect(), c.x, c.y - 2, 24, 17);
@@ -50,7 +50,7 @@ class CapsuleTest : public testsupport::GridFixture {
   // Releases the capsule of a cell and lets it fall until its y reaches at
   // least the given value.
   Capsule* dropTo(int row, int column, int y) {
-    Capsule* falling = placeCapsule(row, column, FasterBalls, 0);
+    Capsule* falling = placeCapsule(row, column, FasterBalls, false);
     falling->release();
     while (falling->getY() < y) falling->fall();
     return falling;
@@ -58,7 +58,7 @@ class CapsuleTest : public testsupport::GridFixture {
 };
 
 TEST_F(CapsuleTest, FallsTwoPixelsAPassAndIsLostBelowThePaddle) {
-  Capsule* falling = placeCapsule(0, 3, SlowerBalls, 1);
+  Capsule* falling = placeCapsule(0, 3, SlowerBalls, true);
   falling->release();
   EXPECT_EQ(falling->getState(), CapsuleState::Falling);
   for (int pass = 0; pass < 232; ++pass) falling->fall();
@@ -84,8 +84,8 @@ TEST_F(CapsuleTest, FallsTwoPixelsAPassAndIsLostBelowThePaddle) {
 }
 
 TEST_F(CapsuleTest, WaitingCapsulesDoNotFall) {
-  Capsule* waiting = placeCapsule(2, 2, Points10000, 1);
-  Capsule* none = placeCapsule(2, 3, NoCapsule, 1);
+  Capsule* waiting = placeCapsule(2, 2, Points10000, true);
+  Capsule* none = placeCapsule(2, 3, NoCapsule, true);
   none->release();
   EXPECT_EQ(none->getState(), CapsuleState::Waiting);
   for (int pass = 0; pass < 300; ++pass) {
