@@ -17,8 +17,9 @@ Brick* makeBrick(char cell, GridCell place, int& bricksLeft) {
 }
 
 Capsule* makeCapsule(char cell, GridCell place) {
-  if (cell >= 'k' && cell <= 'r')
+  if (cell >= 'k' && cell <= 'r') {
     return new Capsule(CapsuleKind(cell - 'k' + Points1000), true, place);
+  }
   if (cell >= 's' && cell <= 'u') {
     return new Capsule(CapsuleKind(cell - 's' + ReversedControls), false, place);
   }
