@@ -69,10 +69,10 @@ constexpr int CAPSULE_OFFSET_Y = GRID_TOP + (BRICK_HEIGHT - CAPSULE_HEIGHT) / 2;
 
 constexpr int SHOOTING_PASSES = 350;  // the shooting paddle lasts this many passes
 
-enum BallState { Out = 0, Respawn = 1, Resting = 2, Moving = 3 };
-enum CapsuleState { Waiting = 0, Falling = 1, Over = 2 };
-enum ShotState { Off = 0, Ready = 2, Flying = 3 };
-enum PaddleForm { NormalForm = 0, ShootingForm = 1 };
+// The states keep their numbers: the traces print them.
+enum class BallState { Out = 0, Respawn = 1, Resting = 2, Moving = 3 };
+enum class CapsuleState { Waiting = 0, Falling = 1, Over = 2 };
+enum class ShotState { Off = 0, Ready = 2, Flying = 3 };
 
 // clang-format off
 enum BrickType {
@@ -83,7 +83,7 @@ enum BrickType {
   Indestructible = 10
 };
 
-enum CapsuleKind {
+enum CapsuleKind : int {
   NoCapsule = -1,
   Points1000 = 0, Points5000 = 1, Points10000 = 2, ExtraLife = 3, WiderPaddle = 4,
   SlowerBalls = 5, ExtraBall = 6, ShootingPaddle = 7,

@@ -18,7 +18,7 @@ Game::Game(SDL_Surface* display, int startLives, double factor)
       level(0),
       bricksLeft(0),
       shotsInFlight(0),
-      shootingOn(0),
+      shootingOn(false),
       shootingTimer(0),
       levels(),
       paddle(),
@@ -55,7 +55,7 @@ Game::~Game() {
   freeLevel();
 }
 
-int Game::run(int demo) {
+int Game::run(bool demo) {
   start();
   return playLoop(demo);
 }
@@ -66,10 +66,19 @@ void Game::start() {
 }
 
 void Game::linkObjects() {
-  for (Ball& ball : balls) ball.link(&paddle, &ballSpeed, &lives, &ballsInPlay);
+  for (Ball& ball : balls) {
+    ball.link(&paddle, &ballSpeed, LivesCounter{&lives}, BallsInPlayCounter{&ballsInPlay});
+  }
   for (Shot& shot : shots) shot.link(&paddle, &shotsInFlight);
-  for (Brick* brick : brickGrid) brick->link(&score, &bricksLeft);
+  for (Brick* brick : brickGrid) brick->link(ScoreCounter{&score}, BricksLeftCounter{&bricksLeft});
   for (Capsule* capsule : capsuleGrid) capsule->link(&paddle);
+}
+
+void Game::placeBall(int index, double x, double y, int a, int b) {
+  Ball& ball = balls[index];
+  ball.setState(BallState::Moving);
+  ball.setDirection(a, b);
+  ball.setPosition(x, y);
 }
 
 namespace {

@@ -30,10 +30,44 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // Plays until the game is over (0) or the window was closed (1).
-  int run(int demo);
+  int run(bool demo);
   // What run does before its loop: the start message and the first ball.
   void start();
+  // One pass of the play loop: -1 to go on, 0 or 1 to end the game.
+  int playPass(bool demo);
+  // Every loop of the game (play, pause, waiting screens) keeps this pace;
+  // tests and tools hand in a clock of their own or none.
+  void setPacer(const Pacer& newPacer) { pacer = newPacer; }
+  // Where the demonstration sends the paddle's centre for ball 0 at x.
+  static double autopilotTarget(double ballX, int paddleWidth);
 
+  // What the game shows and counts, read only.
+  double getBallSpeed() const { return ballSpeed; }
+  double getSpeedFactor() const { return speedFactor; }
+  int getScore() const { return score; }
+  int getShownScore() const { return shownScore; }
+  int getBallsInPlay() const { return ballsInPlay; }
+  int getLives() const { return lives; }
+  int getLevel() const { return level; }
+  int getBricksLeft() const { return bricksLeft; }
+  int getShotsInFlight() const { return shotsInFlight; }
+  bool getShootingOn() const { return shootingOn; }
+  int getShootingTimer() const { return shootingTimer; }
+  const Paddle& getPaddle() const { return paddle; }
+  const Ball& getBall(int index) const { return balls[index]; }
+  const Shot& getShot(int index) const { return shots[index]; }
+  SDL_Surface* getScreen() const { return screen; }
+  // The 116 rectangles the next frame hands to the display, in their order.
+  void collectUpdateRects(SDL_Rect (&rects)[UPDATE_RECT_COUNT]) const;
+
+  // Set-up for tests and tools, which make a situation on the field rather
+  // than play up to it. Ball `index` moves from (x, y) along (a, b),
+  // normalised; the count of balls in play stays as it is.
+  void placeBall(int index, double x, double y, int a, int b);
+  // What a caught capsule of this kind does, at once and without its fall.
+  void giveCapsule(CapsuleKind kind) { applyCapsule(kind); }
+
+ private:
   void linkObjects();
   void loadPictures();
 
@@ -42,31 +76,26 @@ class Game {
   void loadBricks();
   void loadCapsules();
 
-  // The play loop: one pass returns -1 to go on, 0 or 1 to end the game.
-  int playLoop(int demo);
-  int playPass(int demo);
+  // The play loop.
+  int playLoop(bool demo);
   void autopilot();
-  // Where the demonstration sends the paddle's centre, w wide, for ball 0 at x.
-  static double autopilotTarget(double x, int w);
   void leaveGame();
   // -1 when P resumed play, 1 when the window was closed.
   int pauseGame();
 
-  // Drawing.
+  // Drawing: the frame only reads the game.
   void refreshScreen();
-  void drawFrame();
-  void drawInfoPanel();
-  void drawScore();
-  void drawLives();
-  void drawLevel();
-  void drawBorders();
-  void drawBricks();
-  void drawCapsules();
-  void drawPaddle();
-  void drawShots();
-  void drawBalls();
-  // The 116 rectangles refreshScreen hands to the display, in their order.
-  void collectUpdateRects(SDL_Rect (&rects)[UPDATE_RECT_COUNT]) const;
+  void drawFrame() const;
+  void drawInfoPanel() const;
+  void drawScore() const;
+  void drawLives() const;
+  void drawLevel() const;
+  void drawBorders() const;
+  void drawBricks() const;
+  void drawCapsules() const;
+  void drawPaddle() const;
+  void drawShots() const;
+  void drawBalls() const;
 
   // Per-pass rules and capsule effects.
   void stepBalls();
@@ -74,7 +103,7 @@ class Game {
   void launchBalls();
   void dropCapsules();
   void catchCapsules();
-  void applyCapsule(int kind);
+  void applyCapsule(CapsuleKind kind);
   void stepShots();
   void fireShot();
   void addScore(int points);
@@ -94,31 +123,6 @@ class Game {
   int showDefeat();
   void resetForNextLevel();
 
-  // Every loop of the game (play, pause, waiting screens) keeps this pace;
-  // tests and tools hand in a clock of their own or none.
-  void setPacer(const Pacer& newPacer) { pacer = newPacer; }
-
-  double getBallSpeed() const { return ballSpeed; }
-  double getSpeedFactor() const { return speedFactor; }
-  int getScore() const { return score; }
-  int getShownScore() const { return shownScore; }
-  int getBallsInPlay() const { return ballsInPlay; }
-  int getLives() const { return lives; }
-  int getLevel() const { return level; }
-  int getBricksLeft() const { return bricksLeft; }
-  int getShotsInFlight() const { return shotsInFlight; }
-  int getShootingOn() const { return shootingOn; }
-  int getShootingTimer() const { return shootingTimer; }
-  const Paddle& getPaddle() const { return paddle; }
-  const Ball& getBall(int index) const { return balls[index]; }
-  const Shot& getShot(int index) const { return shots[index]; }
-  // For tests and tools that set up a situation on the field.
-  Paddle& getPaddle() { return paddle; }
-  Ball& getBall(int index) { return balls[index]; }
-  Shot& getShot(int index) { return shots[index]; }
-  SDL_Surface* getScreen() const { return screen; }
-
- private:
   enum class PauseInput { None, Repaint, Resume, Close };
   PauseInput takePauseEvents();
   // Shows a full-screen picture until the key is pressed (-1) or the window
@@ -131,14 +135,16 @@ class Game {
   void clearScreen();
   // The shooting paddle's time, counted at the start of every pass.
   void tickShootingTime();
+  // The panel's score, counted one step towards the score before each frame.
+  void countScoreUp();
   // Takes every queued event: -1 to go on, 0 on Escape, 1 on a close request.
   // Losing the focus pauses play, but not the demonstration.
-  int handleEvents(int demo);
+  int handleEvents(bool demo);
   int handleKey(SDLKey key);
   // The input grab follows the cursor: held while it is hidden.
   void hideCursor();
   void showCursor();
-  void blitDigit(int digit, int x, int y);
+  void blitDigit(int digit, int x, int y) const;
   void freeLevel();
   void freePictures();
 
@@ -151,7 +157,7 @@ class Game {
   int level;
   int bricksLeft;
   int shotsInFlight;
-  int shootingOn;
+  bool shootingOn;
   int shootingTimer;
   LevelTable levels;
   Paddle paddle;

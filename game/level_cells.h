@@ -1,5 +1,6 @@
 // Turns one character of a level's grids into the object of its cell.
 #pragma once
+#include "../objects/grids.h"
 
 class Brick;
 class Capsule;
@@ -7,9 +8,9 @@ class Capsule;
 // "0" is an empty cell, "a" to "i" the breakable types 1 to 9 (each adds 1
 // to bricksLeft), "j" the indestructible type 10. Any other character is
 // reported and gives an empty cell, so that every cell still holds a brick.
-Brick* makeBrick(char cell, int row, int column, int& bricksLeft);
+Brick* makeBrick(char cell, GridCell place, int& bricksLeft);
 
 // "0" is no capsule, "k" to "r" the bonus kinds 0 to 7, "s" to "u" the
 // penalty kinds 8 to 10. Any other character is reported and gives no
 // capsule, so that every cell still holds one.
-Capsule* makeCapsule(char cell, int row, int column);
+Capsule* makeCapsule(char cell, GridCell place);

@@ -17,7 +17,8 @@ void Game::loadBricks() {
   for (int row = 0; row < GRID_ROWS; ++row) {
     for (int column = 0; column < GRID_COLUMNS; ++column) {
       int cell = row * GRID_COLUMNS + column;
-      brickGrid[cell] = makeBrick(levels.brickCharAt(cell, level), row, column, bricksLeft);
+      brickGrid[cell] =
+          makeBrick(levels.brickCharAt(cell, level), GridCell{row, column}, bricksLeft);
     }
   }
 }
@@ -26,7 +27,7 @@ void Game::loadCapsules() {
   for (int row = 0; row < GRID_ROWS; ++row) {
     for (int column = 0; column < GRID_COLUMNS; ++column) {
       int cell = row * GRID_COLUMNS + column;
-      capsuleGrid[cell] = makeCapsule(levels.capsuleCharAt(cell, level), row, column);
+      capsuleGrid[cell] = makeCapsule(levels.capsuleCharAt(cell, level), GridCell{row, column});
     }
   }
 }

@@ -14,7 +14,7 @@ constexpr int PAUSE_Y = (SCREEN_HEIGHT - PAUSE_HEIGHT) / 2;
 
 }  // namespace
 
-int Game::playLoop(int demo) {
+int Game::playLoop(bool demo) {
   hideCursor();
   pacer.restart();
   for (;;) {
@@ -24,8 +24,9 @@ int Game::playLoop(int demo) {
   }
 }
 
-int Game::playPass(int demo) {
+int Game::playPass(bool demo) {
   tickShootingTime();
+  countScoreUp();
   refreshScreen();
   stepBalls();
   dropCapsules();
@@ -35,14 +36,14 @@ int Game::playPass(int demo) {
   if (cleared != -1) return cleared;
   int lost = checkGameLost();
   if (lost != -1) return lost;
-  if (demo == 1) {
+  if (demo) {
     autopilot();
     ballsFollowPaddle();
   }
   return handleEvents(demo);
 }
 
-int Game::handleEvents(int demo) {
+int Game::handleEvents(bool demo) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -66,7 +67,7 @@ int Game::handleEvents(int demo) {
         return 1;
       case SDL_ACTIVEEVENT:
         // Play that no one sees would cost lives; the demonstration plays on.
-        if (demo == 0 && focusLost(event)) {
+        if (!demo && focusLost(event)) {
           int result = pauseGame();
           if (result != -1) return result;
         }
@@ -101,7 +102,7 @@ double Game::autopilotTarget(double x, int w) {
 
 void Game::autopilot() {
   // Only ball 0 is watched; while it rests or is out the paddle stays put.
-  if (balls[0].getState() != Moving) return;
+  if (balls[0].getState() != BallState::Moving) return;
   paddle.moveTo(autopilotTarget(balls[0].getX(), paddle.getWidth()));
 }
 

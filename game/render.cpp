@@ -16,7 +16,6 @@ const int SCORE_MIN_DIGITS = 7;
 const int PANEL_DIGIT_X = 654;
 const int LIVES_Y = 180;
 const int LEVEL_Y = 285;
-const int SCORE_COUNT_STEP = 100;
 // The borders are as thick as the field's edge and lie along the screen's
 // edges: the right one and the panel's bottom one end at the screen's.
 const int BORDER_RIGHT_X = SCREEN_WIDTH - FIELD_EDGE;
@@ -91,7 +90,7 @@ void Game::collectUpdateRects(SDL_Rect (&rects)[UPDATE_RECT_COUNT]) const {
   for (const Shot& shot : shots) list.add(shot.getUpdateRect());
 }
 
-void Game::drawFrame() {
+void Game::drawFrame() const {
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
   drawInfoPanel();
   drawScore();
@@ -105,7 +104,7 @@ void Game::drawFrame() {
   drawBalls();
 }
 
-void Game::drawInfoPanel() {
+void Game::drawInfoPanel() const {
   if (picInfoPanel == nullptr) return;
   SDL_Rect source = {0, 0, Uint16(picInfoPanel->w - INFO_PANEL_MARGIN),
                      Uint16(picInfoPanel->h - INFO_PANEL_MARGIN)};
@@ -113,15 +112,13 @@ void Game::drawInfoPanel() {
   SDL_BlitSurface(picInfoPanel, &source, screen, &place);
 }
 
-void Game::blitDigit(int digit, int x, int y) {
+void Game::blitDigit(int digit, int x, int y) const {
   SDL_Rect source = {Sint16(DIGIT_WIDTH * digit), 0, DIGIT_WIDTH, DIGIT_HEIGHT};
   SDL_Rect place = {Sint16(x), Sint16(y), 0, 0};
   SDL_BlitSurface(picDigits, &source, screen, &place);
 }
 
-void Game::drawScore() {
-  // The panel counts up towards the score rather than jumping to it.
-  if (shownScore < score) shownScore += SCORE_COUNT_STEP;
+void Game::drawScore() const {
   int remaining = shownScore;
   int position = 0;
   for (; remaining != 0; ++position, remaining /= 10) {
@@ -132,11 +129,11 @@ void Game::drawScore() {
   }
 }
 
-void Game::drawLives() { blitDigit(lives, PANEL_DIGIT_X, LIVES_Y); }
+void Game::drawLives() const { blitDigit(lives, PANEL_DIGIT_X, LIVES_Y); }
 
-void Game::drawLevel() { blitDigit(level, PANEL_DIGIT_X, LEVEL_Y); }
+void Game::drawLevel() const { blitDigit(level, PANEL_DIGIT_X, LEVEL_Y); }
 
-void Game::drawBorders() {
+void Game::drawBorders() const {
   blitAt(picBorderLeft, screen, 0, 0);
   blitAt(picBorderRight, screen, BORDER_RIGHT_X, 0);
   blitAt(picBorderMiddle, screen, FIELD_RIGHT, FIELD_EDGE);
@@ -144,23 +141,22 @@ void Game::drawBorders() {
   blitAt(picBorderBottom, screen, FIELD_RIGHT, BORDER_BOTTOM_Y);
 }
 
-void Game::drawBricks() {
+void Game::drawBricks() const {
   for (const Brick* brick : brickGrid) brick->draw(picBricks, screen);
 }
 
-void Game::drawCapsules() {
+void Game::drawCapsules() const {
   for (const Capsule* capsule : capsuleGrid) capsule->draw(picBonus, picMalus, screen);
 }
 
-void Game::drawPaddle() {
-  if (paddle.getShooting() == NormalForm) paddle.draw(picPaddle, screen);
-  else if (paddle.getShooting() == ShootingForm) paddle.draw(picShootingPaddle, screen);
+void Game::drawPaddle() const {
+  paddle.draw(paddle.isShooting() ? picShootingPaddle : picPaddle, screen);
 }
 
-void Game::drawShots() {
+void Game::drawShots() const {
   for (const Shot& shot : shots) shot.draw(picShot, screen);
 }
 
-void Game::drawBalls() {
+void Game::drawBalls() const {
   for (const Ball& ball : balls) ball.draw(picBall, screen);
 }

@@ -2,10 +2,21 @@
 #include "../objects/grids.h"
 #include "game.h"
 
+namespace {
+
+const int SCORE_COUNT_STEP = 100;
+
+}  // namespace
+
 void Game::tickShootingTime() {
-  if (shootingOn != 1) return;
+  if (!shootingOn) return;
   if (shootingTimer > SHOOTING_PASSES - 1) stopShooting();
   else ++shootingTimer;
+}
+
+// The panel counts up towards the score rather than jumping to it.
+void Game::countScoreUp() {
+  if (shownScore < score) shownScore += SCORE_COUNT_STEP;
 }
 
 void Game::stepBalls() {
@@ -27,12 +38,12 @@ void Game::dropCapsules() {
 void Game::catchCapsules() {
   // Each catch takes effect before the next capsule is tested.
   for (Capsule* capsule : capsuleGrid) {
-    int kind = capsule->catchTest();
+    CapsuleKind kind = capsule->catchTest();
     if (kind != NoCapsule) applyCapsule(kind);
   }
 }
 
-void Game::applyCapsule(int kind) {
+void Game::applyCapsule(CapsuleKind kind) {
   switch (kind) {
     case Points1000: addScore(1000); break;
     case Points5000: addScore(5000); break;
@@ -56,9 +67,9 @@ void Game::stepShots() {
 void Game::fireShot() {
   // The shots are armed and disarmed together: shot 0 tells whether the
   // paddle shoots.
-  if (shots[0].getState() == Off || shotsInFlight >= SHOT_COUNT) return;
+  if (shots[0].getState() == ShotState::Off || shotsInFlight >= SHOT_COUNT) return;
   for (Shot& shot : shots) {
-    if (shot.getState() == Ready) {
+    if (shot.getState() == ShotState::Ready) {
       shot.fire();
       return;
     }
@@ -72,8 +83,8 @@ void Game::addLife() { ++lives; }
 void Game::addBall() {
   if (ballsInPlay >= BALL_COUNT) return;
   for (Ball& ball : balls) {
-    if (ball.getState() == Out) {
-      ball.setState(Respawn);
+    if (ball.getState() == BallState::Out) {
+      ball.setState(BallState::Respawn);
       ++ballsInPlay;
       return;
     }
@@ -81,10 +92,10 @@ void Game::addBall() {
 }
 
 void Game::startShooting() {
-  if (shootingOn == 0) {
+  if (!shootingOn) {
     for (Shot& shot : shots) shot.arm();
-    shootingOn = 1;
-    paddle.setShooting(ShootingForm);
+    shootingOn = true;
+    paddle.setShooting(true);
   }
   // A further shooting capsule only restarts the time.
   shootingTimer = 0;
@@ -93,8 +104,8 @@ void Game::startShooting() {
 void Game::stopShooting() {
   for (Shot& shot : shots) shot.disarm();
   shotsInFlight = 0;
-  shootingOn = 0;
-  paddle.setShooting(NormalForm);
+  shootingOn = false;
+  paddle.setShooting(false);
 }
 
 // The speed steps are products of the speed factor, made anew each time and

@@ -23,7 +23,7 @@ void Game::resetForNextLevel() {
   clearScreen();
   paddle.reset();
   balls[0].putOnPaddle();
-  for (int index = 1; index < BALL_COUNT; ++index) balls[index].setState(Out);
+  for (int index = 1; index < BALL_COUNT; ++index) balls[index].setState(BallState::Out);
   ballsInPlay = 1;
   ballSpeed = SPEED_STEP_NORMAL * speedFactor;
   stopShooting();

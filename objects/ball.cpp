@@ -28,7 +28,7 @@ Ball::Ball()
       y(BALL_REST_Y),
       dx(0.0),
       dy(0.0),
-      state(Out),
+      state(BallState::Out),
       paddle(nullptr),
       speed(nullptr),
       lives(nullptr),
@@ -42,31 +42,32 @@ Ball::Ball()
   setUpdateRect();
 }
 
-void Ball::link(Paddle* newPaddle, double* newSpeed, int* newLives, int* newBallsInPlay) {
+void Ball::link(Paddle* newPaddle, double* newSpeed, LivesCounter newLives,
+                BallsInPlayCounter newBallsInPlay) {
   paddle = newPaddle;
   speed = newSpeed;
-  lives = newLives;
-  ballsInPlay = newBallsInPlay;
+  lives = newLives.count;
+  ballsInPlay = newBallsInPlay.count;
 }
 
 void Ball::putOnPaddle() {
   x = paddle->getX();
   y = BALL_REST_Y;
-  state = Resting;
+  state = BallState::Resting;
   setScreenRect();
   setUpdateRect();
 }
 
 void Ball::followPaddle() {
-  if (state != Resting) return;
+  if (state != BallState::Resting) return;
   x = paddle->getX();
   setScreenRect();
   setUpdateRect();
 }
 
 void Ball::launch() {
-  if (state != Resting) return;
-  state = Moving;
+  if (state != BallState::Resting) return;
+  state = BallState::Moving;
   setDirection(1, -3);
   update();
 }
@@ -74,11 +75,11 @@ void Ball::launch() {
 // Only one rule acts per pass, and a ball that was moving always moves, even
 // in the pass in which it is lost.
 void Ball::update() {
-  if (state == Respawn) {
+  if (state == BallState::Respawn) {
     putOnPaddle();
     return;
   }
-  if (state != Moving) return;
+  if (state != BallState::Moving) return;
   if ((x <= WALL_LOW && dx < 0) || (x >= WALL_RIGHT && dx > 0)) {
     reverseDx();
   } else if (y <= WALL_LOW && dy < 0) {
@@ -88,9 +89,9 @@ void Ball::update() {
   } else if (y >= PADDLE_TOP) {
     if (*ballsInPlay == 1) {
       --*lives;
-      state = Respawn;
+      state = BallState::Respawn;
     } else {
-      state = Out;
+      state = BallState::Out;
       --*ballsInPlay;
     }
   } else if (y > BALL_BAND_TOP && y <= BALL_BAND_BOTTOM) {
@@ -100,7 +101,7 @@ void Ball::update() {
 }
 
 void Ball::draw(SDL_Surface* picture, SDL_Surface* screen) const {
-  if (state != Resting && state != Moving) return;
+  if (state != BallState::Resting && state != BallState::Moving) return;
   if (screen == nullptr) return;
   SDL_Rect source = sourceRect;
   SDL_Rect target = screenRect;
@@ -182,7 +183,7 @@ void Ball::setScreenRect() {
 // A moving ball refreshes its old and new places plus a margin; any other
 // ball refreshes the whole strip above the paddle, where a resting ball can be.
 void Ball::setUpdateRect() {
-  if (state != Moving) {
+  if (state != BallState::Moving) {
     updateRect.x = 0;
     updateRect.y = BALL_REST_Y - BALL_HALF;
     updateRect.w = FIELD_RIGHT;

@@ -3,12 +3,23 @@
 #pragma once
 #include <SDL.h>
 
+#include "../app/constants.h"
+
 class Paddle;
+
+// The game's counters a lost ball changes, each of a type of its own so that
+// the two cannot be linked in each other's place.
+struct LivesCounter {
+  int* count;
+};
+struct BallsInPlayCounter {
+  int* count;
+};
 
 class Ball {
  public:
   Ball();
-  void link(Paddle* paddle, double* speed, int* lives, int* ballsInPlay);
+  void link(Paddle* paddle, double* speed, LivesCounter lives, BallsInPlayCounter ballsInPlay);
   void putOnPaddle();
   void followPaddle();
   void launch();
@@ -16,8 +27,8 @@ class Ball {
   void draw(SDL_Surface* picture, SDL_Surface* screen) const;
   SDL_Rect getUpdateRect() const { return updateRect; }
   SDL_Rect getScreenRect() const { return screenRect; }
-  void setState(int newState) { state = newState; }
-  int getState() const { return state; }
+  void setState(BallState newState) { state = newState; }
+  BallState getState() const { return state; }
   double getX() const { return x; }
   double getY() const { return y; }
   double getDx() const { return dx; }
@@ -43,7 +54,7 @@ class Ball {
   double y;
   double dx;
   double dy;
-  int state;
+  BallState state;
   Paddle* paddle;
   double* speed;
   int* lives;

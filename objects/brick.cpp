@@ -23,12 +23,12 @@ int pointsOf(int type) {
 
 }  // namespace
 
-Brick::Brick(int newType, int newRow, int newColumn)
+Brick::Brick(BrickType newType, GridCell cell)
     : type(newType),
       strength(strengthOf(newType)),
       points(pointsOf(newType)),
-      row(newRow),
-      column(newColumn),
+      row(cell.row),
+      column(cell.column),
       scoreRef(nullptr),
       bricksLeftRef(nullptr),
       sourceRect(),
@@ -40,9 +40,9 @@ Brick::Brick(int newType, int newRow, int newColumn)
   screenRect.h = BRICK_HEIGHT;
 }
 
-void Brick::link(int* score, int* bricksLeft) {
-  scoreRef = score;
-  bricksLeftRef = bricksLeft;
+void Brick::link(ScoreCounter score, BricksLeftCounter bricksLeft) {
+  scoreRef = score.points;
+  bricksLeftRef = bricksLeft.count;
 }
 
 // A weakening hit steps one type down inside the family; the points stay

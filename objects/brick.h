@@ -2,10 +2,22 @@
 #pragma once
 #include <SDL.h>
 
+#include "../app/constants.h"
+#include "grids.h"
+
+// The game's counters a destroying hit changes, each of a type of its own so
+// that the two cannot be linked in each other's place.
+struct ScoreCounter {
+  int* points;
+};
+struct BricksLeftCounter {
+  int* count;
+};
+
 class Brick {
  public:
-  Brick(int type, int row, int column);
-  void link(int* score, int* bricksLeft);
+  Brick(BrickType type, GridCell cell);
+  void link(ScoreCounter score, BricksLeftCounter bricksLeft);
   void hit();
   int getStrength() const { return strength; }
   int getType() const { return type; }

@@ -14,12 +14,12 @@ constexpr int BONUS_CELLS = 8;  // kinds of the bonus sheet; the penalties follo
 
 }  // namespace
 
-Capsule::Capsule(int newKind, int newIsBonus, int row, int column)
-    : x(column * BRICK_WIDTH + CAPSULE_OFFSET_X),
-      y(row * BRICK_HEIGHT + CAPSULE_OFFSET_Y),
+Capsule::Capsule(CapsuleKind newKind, bool newIsBonus, GridCell cell)
+    : x(cell.column * BRICK_WIDTH + CAPSULE_OFFSET_X),
+      y(cell.row * BRICK_HEIGHT + CAPSULE_OFFSET_Y),
       kind(newKind),
       isBonus(newIsBonus),
-      state(Waiting),
+      state(CapsuleState::Waiting),
       paddle(nullptr),
       sourceRect(),
       screenRect(),
@@ -31,15 +31,15 @@ Capsule::Capsule(int newKind, int newIsBonus, int row, int column)
 void Capsule::link(Paddle* newPaddle) { paddle = newPaddle; }
 
 void Capsule::release() {
-  if (kind != NoCapsule) state = Falling;
+  if (kind != NoCapsule) state = CapsuleState::Falling;
 }
 
 // The rectangles follow every pass, so even a capsule that is not falling
 // reports its place to the screen update.
 void Capsule::fall() {
-  if (state == Falling) {
+  if (state == CapsuleState::Falling) {
     if (y > LOST_AFTER_Y) {
-      state = Over;
+      state = CapsuleState::Over;
       kind = NoCapsule;
     } else {
       y += FALL_STEP;
@@ -50,27 +50,27 @@ void Capsule::fall() {
 
 // Caught when the capsule's span x .. x + 24 touches the paddle's span; the
 // paddle's half is an integer half, so a 75 paddle counts as 74 wide here.
-int Capsule::catchTest() {
-  if (state == Over) return NoCapsule;
+CapsuleKind Capsule::catchTest() {
+  if (state == CapsuleState::Over) return NoCapsule;
   if (y < CATCH_FROM_Y) return NoCapsule;
   const double centre = paddle->getX();
   const int half = paddle->getWidth() / 2;
   if (centre - half - static_cast<double>(CAPSULE_WIDTH) <= x && x <= centre + half) {
-    state = Over;
+    state = CapsuleState::Over;
     return kind;
   }
   return NoCapsule;
 }
 
 void Capsule::draw(SDL_Surface* bonusSheet, SDL_Surface* penaltySheet, SDL_Surface* screen) const {
-  if (state != Falling || screen == nullptr) return;
+  if (state != CapsuleState::Falling || screen == nullptr) return;
   SDL_Rect source = sourceRect;
   SDL_Rect target = screenRect;
-  SDL_UpperBlit(isBonus == 1 ? bonusSheet : penaltySheet, &source, screen, &target);
+  SDL_UpperBlit(isBonus ? bonusSheet : penaltySheet, &source, screen, &target);
 }
 
 void Capsule::setSourceRect() {
-  const int cell = isBonus == 1 ? kind : kind - BONUS_CELLS;
+  const int cell = isBonus ? kind : kind - BONUS_CELLS;
   sourceRect.x = static_cast<Sint16>(cell * CAPSULE_WIDTH);
   sourceRect.y = 0;
   sourceRect.w = CAPSULE_WIDTH;

@@ -3,22 +3,28 @@
 #pragma once
 #include <SDL.h>
 
+#include "../app/constants.h"
+#include "grids.h"
+
 class Paddle;
 
 class Capsule {
  public:
-  Capsule(int kind, int isBonus, int row, int column);
+  // A bonus is drawn from the bonus sheet, any other capsule from the
+  // penalty sheet.
+  Capsule(CapsuleKind kind, bool isBonus, GridCell cell);
   void link(Paddle* paddle);
   void release();
   void fall();
-  int catchTest();
+  // The kind of a capsule caught in this pass, or NoCapsule.
+  CapsuleKind catchTest();
   void draw(SDL_Surface* bonusSheet, SDL_Surface* penaltySheet, SDL_Surface* screen) const;
   SDL_Rect getUpdateRect() const { return updateRect; }
   SDL_Rect getScreenRect() const { return screenRect; }
   SDL_Rect getSourceRect() const { return sourceRect; }
-  int getState() const { return state; }
-  int getKind() const { return kind; }
-  int getIsBonus() const { return isBonus; }
+  CapsuleState getState() const { return state; }
+  CapsuleKind getKind() const { return kind; }
+  bool getIsBonus() const { return isBonus; }
   int getX() const { return x; }
   int getY() const { return y; }
 
@@ -28,9 +34,9 @@ class Capsule {
 
   int x;
   int y;
-  int kind;
-  int isBonus;
-  int state;
+  CapsuleKind kind;
+  bool isBonus;
+  CapsuleState state;
   Paddle* paddle;
   SDL_Rect sourceRect;
   SDL_Rect screenRect;

@@ -7,6 +7,12 @@
 class Brick;
 class Capsule;
 
+// A cell of the grids: its row from the top and its column from the left.
+struct GridCell {
+  int row;
+  int column;
+};
+
 extern Brick* brickGrid[GRID_CELLS];
 extern Capsule* capsuleGrid[GRID_CELLS];
 

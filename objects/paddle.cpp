@@ -14,8 +14,8 @@ int rightLimit(int width) { return FIELD_RIGHT - width / 2; }
 Paddle::Paddle()
     : x(FIELD_MIDDLE),
       width(PADDLE_NORMAL),
-      shooting(NormalForm),
-      direction(1),
+      shooting(false),
+      direction(PaddleDirection::Normal),
       sourceRect(),
       screenRect(),
       updateRect() {
@@ -34,7 +34,7 @@ void Paddle::reset() {
 }
 
 void Paddle::moveBy(double d) {
-  if (direction > 0) {
+  if (direction == PaddleDirection::Normal) {
     x += d;
   } else {
     x -= d;
@@ -60,7 +60,7 @@ void Paddle::moveTo(double target) {
   } else if (target >= max) {
     x = max;
   } else {
-    x = direction > 0 ? target : FIELD_RIGHT - target;
+    x = direction == PaddleDirection::Normal ? target : FIELD_RIGHT - target;
   }
   setScreenRect();
   setUpdateRect();
@@ -87,9 +87,12 @@ void Paddle::shrink() {
   setScreenRect();
 }
 
-void Paddle::reverse() { direction = -direction; }
+void Paddle::reverse() {
+  direction =
+      direction == PaddleDirection::Normal ? PaddleDirection::Reversed : PaddleDirection::Normal;
+}
 
-void Paddle::setShooting(int form) { shooting = form; }
+void Paddle::setShooting(bool shootingForm) { shooting = shootingForm; }
 
 // The sheet holds the three widths side by side: 50 at 0, 75 at 50, 100 at 125.
 void Paddle::setSourceRect() {

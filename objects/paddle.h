@@ -3,6 +3,9 @@
 #pragma once
 #include <SDL.h>
 
+// Which way the paddle follows the mouse; the numbers are the traces'.
+enum class PaddleDirection { Reversed = -1, Normal = 1 };
+
 class Paddle {
  public:
   Paddle();
@@ -13,11 +16,12 @@ class Paddle {
   void grow();
   void shrink();
   void reverse();
-  void setShooting(int form);
-  int getShooting() const { return shooting; }
+  // The shooting paddle's form, drawn with a picture of its own.
+  void setShooting(bool shootingForm);
+  bool isShooting() const { return shooting; }
   double getX() const { return x; }
   int getWidth() const { return width; }
-  int getDirection() const { return direction; }
+  PaddleDirection getDirection() const { return direction; }
   SDL_Rect getUpdateRect() const { return updateRect; }
   SDL_Rect getSourceRect() const { return sourceRect; }
   SDL_Rect getScreenRect() const { return screenRect; }
@@ -29,8 +33,8 @@ class Paddle {
 
   double x;
   int width;
-  int shooting;
-  int direction;
+  bool shooting;
+  PaddleDirection direction;
   SDL_Rect sourceRect;
   SDL_Rect screenRect;
   SDL_Rect updateRect;

@@ -18,7 +18,7 @@ constexpr int TOP_STRIP_H = 10;
 Shot::Shot()
     : x(FIELD_MIDDLE),
       y(SHOT_READY_Y),
-      state(Off),
+      state(ShotState::Off),
       paddle(nullptr),
       shotsInFlight(nullptr),
       sourceRect(),
@@ -37,18 +37,18 @@ void Shot::link(Paddle* newPaddle, int* newShotsInFlight) {
 
 // The rectangles wait for the next update.
 void Shot::arm() {
-  state = Ready;
+  state = ShotState::Ready;
   x = paddle->getX();
   y = SHOT_READY_Y;
 }
 
 // The game clears its count of shots in flight itself.
-void Shot::disarm() { state = Off; }
+void Shot::disarm() { state = ShotState::Off; }
 
 void Shot::fire() {
-  if (state != Ready) return;
+  if (state != ShotState::Ready) return;
   x = paddle->getX();
-  state = Flying;
+  state = ShotState::Flying;
   ++*shotsInFlight;
   update();
 }
@@ -56,7 +56,7 @@ void Shot::fire() {
 // Probes the top, then the left, then the right edge; the first that meets a
 // brick ends the shot and the later ones are not made.
 void Shot::update() {
-  if (state == Flying) {
+  if (state == ShotState::Flying) {
     y -= SHOT_STEP;
     if (y >= GRID_TOP && y <= GRID_BOTTOM) {
       if (hitBrickAt(x, y - SHOT_HALF) == 1 && hitBrickAt(x - SHOT_HALF, y) == 1) {
@@ -71,7 +71,7 @@ void Shot::update() {
 }
 
 void Shot::draw(SDL_Surface* picture, SDL_Surface* screen) const {
-  if (state != Flying || screen == nullptr) return;
+  if (state != ShotState::Flying || screen == nullptr) return;
   SDL_Rect source = sourceRect;
   SDL_Rect target = screenRect;
   SDL_UpperBlit(picture, &source, screen, &target);
@@ -79,7 +79,7 @@ void Shot::draw(SDL_Surface* picture, SDL_Surface* screen) const {
 
 // Back on the paddle, ready to be fired again at once; x is set again by fire.
 void Shot::finish() {
-  state = Ready;
+  state = ShotState::Ready;
   y = SHOT_READY_Y;
   --*shotsInFlight;
   setScreenRect();
@@ -107,12 +107,12 @@ void Shot::setScreenRect() {
 // A flying shot refreshes its picture and the step below it; a ready one the
 // top strip where a shot that reached the top was last drawn.
 void Shot::setUpdateRect() {
-  if (state == Flying) {
+  if (state == ShotState::Flying) {
     updateRect.x = static_cast<Sint16>(static_cast<int>(x - SHOT_HALF));
     updateRect.y = static_cast<Sint16>(static_cast<int>(y - SHOT_HALF));
     updateRect.w = 2 * SHOT_HALF;
     updateRect.h = 2 * SHOT_HALF + SHOT_STEP;
-  } else if (state == Ready) {
+  } else if (state == ShotState::Ready) {
     updateRect.x = 0;
     updateRect.y = TOP_STRIP_Y;
     updateRect.w = FIELD_RIGHT;

@@ -3,6 +3,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "../app/constants.h"
+
 class Paddle;
 
 class Shot {
@@ -14,7 +16,7 @@ class Shot {
   void fire();
   void update();
   void draw(SDL_Surface* picture, SDL_Surface* screen) const;
-  int getState() const { return state; }
+  ShotState getState() const { return state; }
   double getX() const { return x; }
   double getY() const { return y; }
   SDL_Rect getUpdateRect() const { return updateRect; }
@@ -28,7 +30,7 @@ class Shot {
 
   double x;
   double y;
-  int state;
+  ShotState state;
   Paddle* paddle;
   int* shotsInFlight;
   SDL_Rect sourceRect;

@@ -90,11 +90,9 @@ void fail(const std::string& problem, int pass) {
 
 // Sends ball 0, when it is on the field, straight down past the paddle.
 void loseBallZero(Game& game) {
-  Ball& ball = game.getBall(0);
-  if (ball.getState() != Resting && ball.getState() != Moving) return;
-  ball.setState(Moving);
-  ball.setDirection(0, 1);
-  ball.setPosition(ball.getX(), FIELD_BOTTOM - 10);
+  const Ball& ball = game.getBall(0);
+  if (ball.getState() != BallState::Resting && ball.getState() != BallState::Moving) return;
+  game.placeBall(0, ball.getX(), FIELD_BOTTOM - 10, 0, 1);
 }
 
 }  // namespace
@@ -120,19 +118,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const double factorChoices[] = {FACTOR_SLOW, FACTOR_NORMAL, FACTOR_FAST};
   Bytes in(data, size);
   std::uint8_t settings = in.next();
-  int demo = (settings / 9) % 2;
+  bool demo = (settings / 9) % 2 == 1;
   ScreenWatch watch;
   Game game(field, livesChoices[settings % 3], factorChoices[(settings / 3) % 3]);
   game.setPacer(watch.pacer());
   game.start();
-  InvariantChecker checker(demo == 1);
+  InvariantChecker checker(demo);
   bool skipPending = false;
   int level = 0;
   int result = -1;
   for (int pass = 0; result == -1 && pass < MAX_PASSES && !in.empty(); ++pass) {
     std::uint8_t op = in.next();
     int extra = 0;
-    if (op >> 4 == 12) game.applyCapsule(int(in.next() % 12) - 1);
+    if (op >> 4 == 12) game.giveCapsule(CapsuleKind(int(in.next() % 12) - 1));
     if (op >> 4 == 13) extra = in.next();
     if (op >> 4 == 14) loseBallZero(game);
     bool queuedN = false;

@@ -95,10 +95,7 @@ TEST_F(CloseInGame, OnTheVictoryScreenEndsTheProgram) {
 }
 
 TEST_F(CloseInGame, OnTheDefeatScreenEndsTheProgram) {
-  Ball& ball = field.game().getBall(0);
-  ball.setState(Moving);
-  ball.setDirection(0, 1);
-  ball.setPosition(100, 590);
+  field.game().placeBall(0, 100, 590, 0, 1);
   queue(quitEvent());
   queue(keyEvent(SDLK_ESCAPE));
   EXPECT_EQ(field.pass(), 1);

@@ -26,7 +26,7 @@ void GameOnDisplay::rebuild(int lives, double factor) {
   testing::internal::GetCapturedStdout();
 }
 
-int GameOnDisplay::pass(int demo) {
+int GameOnDisplay::pass(bool demo) {
   watch.beginPass();
   int result = current->playPass(demo);
   watch.endPass();

@@ -29,7 +29,7 @@ class MotionFloodTest : public testing::TestWithParam<MotionFlood> {};
 TEST_P(MotionFloodTest, MovesThePaddleToItsLimitInOnePass) {
   GameOnDisplay field;
   ASSERT_EQ(field.pass(), -1);  // ball 0 comes onto the paddle
-  for (int i = 0; i < GetParam().reversedCapsules; ++i) field.game().applyCapsule(ReversedControls);
+  for (int i = 0; i < GetParam().reversedCapsules; ++i) field.game().giveCapsule(ReversedControls);
   // A refused push is SDL's limit, not an error of the game.
   EXPECT_EQ(flood(motionEvent(GetParam().xrel)), 128);
   EXPECT_EQ(field.pass(), -1);

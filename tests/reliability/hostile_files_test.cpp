@@ -327,7 +327,7 @@ TEST_F(NoPictures, AGameRunsThroughItsPauseAndEveryWaitingScreen) {
   ScreenWatch watch;
   auto play = [&](Game& game) {
     watch.beginPass();
-    int result = game.playPass(0);
+    int result = game.playPass(false);
     watch.endPass();
     return result;
   };
@@ -362,9 +362,7 @@ TEST_F(NoPictures, AGameRunsThroughItsPauseAndEveryWaitingScreen) {
   lost.setPacer(watch.pacer());
   lost.start();
   ASSERT_EQ(play(lost), -1);
-  lost.getBall(0).setState(Moving);
-  lost.getBall(0).setDirection(0, 1);
-  lost.getBall(0).setPosition(100, 590);
+  lost.placeBall(0, 100, 590, 0, 1);
   EXPECT_EQ(play(lost), 0);
   EXPECT_EQ(lost.getLives(), 0);
   EXPECT_EQ(watch.answers(), 2);

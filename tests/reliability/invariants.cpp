@@ -44,7 +44,7 @@ std::string InvariantChecker::check(const Game& game, bool skippedLevel) {
     return describe("shownScore is above score", game.getShownScore());
   }
   int flying = 0;
-  for (int i = 0; i < SHOT_COUNT; ++i) flying += game.getShot(i).getState() == Flying;
+  for (int i = 0; i < SHOT_COUNT; ++i) flying += game.getShot(i).getState() == ShotState::Flying;
   if (flying != game.getShotsInFlight()) {
     return describe("shotsInFlight differs from the flying shots, " + std::to_string(flying),
                     game.getShotsInFlight());
@@ -72,9 +72,10 @@ std::string InvariantChecker::checkBalls(const Game& game) {
   int inPlay = 0;
   for (int i = 0; i < BALL_COUNT; ++i) {
     const Ball& ball = game.getBall(i);
-    int state = ball.getState();
-    if (state == Moving) launched[i] = true;
-    inPlay += state == Respawn || state == Resting || state == Moving;
+    BallState state = ball.getState();
+    if (state == BallState::Moving) launched[i] = true;
+    inPlay +=
+        state == BallState::Respawn || state == BallState::Resting || state == BallState::Moving;
     double length = std::hypot(ball.getDx(), ball.getDy());
     if (launched[i] && std::fabs(length - 1.0) > 1e-9) {
       return describe("direction of ball " + std::to_string(i) + " is not a unit vector", length);

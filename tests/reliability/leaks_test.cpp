@@ -26,8 +26,8 @@ long residentKb() {
 // A little of everything that makes or frees memory: balls added and lost,
 // the shooting paddle with shots in flight, the pause, a second level.
 void playALittle(GameOnDisplay& field) {
-  field.game().applyCapsule(ExtraBall);
-  field.game().applyCapsule(ShootingPaddle);
+  field.game().giveCapsule(ExtraBall);
+  field.game().giveCapsule(ShootingPaddle);
   playScripted(field, {60, 15, 10, 5, 20, 30}, false);
 }
 

@@ -84,9 +84,9 @@ bool playGame(SDL_Surface* screen, SoakPlayer& player, const Options& options, T
   Game game(screen, settings.lives, settings.speedFactor);
   game.setPacer(watch.pacer());
   game.start();
-  InvariantChecker checker(settings.demo == 1);
+  InvariantChecker checker(settings.demo);
   ++tally.games;
-  tally.demos += settings.demo;
+  if (settings.demo) ++tally.demos;
   int level = -1;
   int result = -1;
   // N leaves bricksLeft at 0 until the next pass sets up the next level,

@@ -14,7 +14,7 @@ GameSettings SoakPlayer::newGame() {
   static const int livesChoices[] = {1, 3, 5};
   static const double factorChoices[] = {FACTOR_SLOW, FACTOR_NORMAL, FACTOR_FAST};
   GameSettings settings;
-  settings.demo = chance(5) ? 1 : 0;
+  settings.demo = chance(5);
   settings.lives = livesChoices[below(3)];
   settings.speedFactor = factorChoices[below(3)];
   tracks = !chance(4);
@@ -32,8 +32,9 @@ int SoakPlayer::steer(const Game& game) {
   const Ball* target = &game.getBall(0);
   for (int i = 0; i < BALL_COUNT; ++i) {
     const Ball& ball = game.getBall(i);
-    if (ball.getState() == Moving && ball.getDy() > 0 &&
-        (target->getState() != Moving || target->getDy() <= 0 || ball.getY() > target->getY())) {
+    if (ball.getState() == BallState::Moving && ball.getDy() > 0 &&
+        (target->getState() != BallState::Moving || target->getDy() <= 0 ||
+         ball.getY() > target->getY())) {
       target = &ball;
     }
   }
@@ -41,14 +42,14 @@ int SoakPlayer::steer(const Game& game) {
   double wanted = target->getX() + offset - game.getPaddle().getX();
   int motion = int(std::clamp(wanted, double(-maxStep), double(maxStep)));
   // The player notices reversed controls and pushes the other way.
-  return game.getPaddle().getDirection() > 0 ? motion : -motion;
+  return game.getPaddle().getDirection() == PaddleDirection::Normal ? motion : -motion;
 }
 
 PassPlan SoakPlayer::queuePass(Game& game) {
   PassPlan plan = {false, false, false, false, -1};
   if (chance(400)) {
     plan.giftKind = int(below(11));
-    game.applyCapsule(plan.giftKind);
+    game.giveCapsule(CapsuleKind(plan.giftKind));
   }
   int motions = chance(3) ? 0 : 1 + int(below(3));
   for (int i = 0; i < motions; ++i) pushMotion(400, 300, steer(game) / motions);

@@ -9,7 +9,7 @@
 #include "game/game.h"
 
 struct GameSettings {
-  int demo;
+  bool demo;
   int lives;
   double speedFactor;
 };

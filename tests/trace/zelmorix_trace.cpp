@@ -35,7 +35,7 @@ const long TURNS_PER_PASS_LIMIT = 100;
 struct Options {
   int lives = 3;
   double speed = 1.0;
-  int demo = 0;
+  bool demo = false;
   std::string script;
 };
 
@@ -78,7 +78,7 @@ Options readOptions(int argc, char** argv) {
     std::string arg = argv[i];
     long number = 0;
     if (arg == "--demo") {
-      options.demo = 1;
+      options.demo = true;
     } else if (arg == "--lives" && i + 1 < argc) {
       if (!readLong(argv[++i], 0, 9999, number)) fail(std::string("bad --lives: ") + argv[i]);
       options.lives = int(number);
@@ -170,7 +170,7 @@ Pacer countingPacer(TurnCounter& counter) {
 
 int fallingCapsules() {
   int count = 0;
-  for (const Capsule* capsule : capsuleGrid) count += capsule->getState() == Falling;
+  for (const Capsule* capsule : capsuleGrid) count += capsule->getState() == CapsuleState::Falling;
   return count;
 }
 
@@ -180,12 +180,12 @@ void printPass(int number, const Game& game) {
       "pass=%d level=%d score=%d shown=%d lives=%d bricks=%d balls=%d speed=%.3f "
       "shooting=%d/%d shots=%d paddle=%.3f/%d/%d/%d",
       number, game.getLevel(), game.getScore(), game.getShownScore(), game.getLives(),
-      game.getBricksLeft(), game.getBallsInPlay(), game.getBallSpeed(), game.getShootingOn(),
+      game.getBricksLeft(), game.getBallsInPlay(), game.getBallSpeed(), int(game.getShootingOn()),
       game.getShootingTimer(), game.getShotsInFlight(), paddle.getX(), paddle.getWidth(),
-      paddle.getDirection(), paddle.getShooting());
+      int(paddle.getDirection()), int(paddle.isShooting()));
   for (int index = 0; index < BALL_COUNT; ++index) {
     const Ball& ball = game.getBall(index);
-    std::printf(" ball%d=%d/%.3f/%.3f", index, ball.getState(), ball.getX(), ball.getY());
+    std::printf(" ball%d=%d/%.3f/%.3f", index, int(ball.getState()), ball.getX(), ball.getY());
   }
   std::printf(" falling=%d\n", fallingCapsules());
 }

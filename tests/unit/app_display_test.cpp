@@ -47,7 +47,7 @@ TEST(DisplayFirstFrame, EveryRectangleOfAGamesFirstFrameIsShown) {
   testing::internal::GetCapturedStdout();
   SDL_Rect rects[UPDATE_RECT_COUNT];
   game->collectUpdateRects(rects);
-  game->refreshScreen();
+  game->playPass(false);  // its frame is drawn and pushed before any rule moves a thing
   for (int index = 0; index < UPDATE_RECT_COUNT; ++index) {
     EXPECT_TRUE(presentedAsDrawn(game->getScreen(), rects[index])) << "rectangle " << index;
   }

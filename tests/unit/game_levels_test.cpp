@@ -31,9 +31,9 @@ void expectEveryCellFilled(int level) {
 // The next level is built as play builds it: N, then Space on its screen.
 void clearLevel(PlayedGame& game) {
   testsupport::pushKey(SDLK_n);
-  ASSERT_EQ(game->playPass(0), -1);
+  ASSERT_EQ(game->playPass(false), -1);
   testsupport::pushKey(SDLK_SPACE);
-  ASSERT_EQ(game->playPass(0), -1);
+  ASSERT_EQ(game->playPass(false), -1);
 }
 
 TEST(GameConstruction, StartsWithTheGivenLivesAndSpeedAndEveryOtherCounterAtZero) {
@@ -47,10 +47,12 @@ TEST(GameConstruction, StartsWithTheGivenLivesAndSpeedAndEveryOtherCounterAtZero
   EXPECT_EQ(game->getBallsInPlay(), 0);
   EXPECT_EQ(game->getLevel(), 0);
   EXPECT_EQ(game->getShotsInFlight(), 0);
-  EXPECT_EQ(game->getShootingOn(), 0);
+  EXPECT_FALSE(game->getShootingOn());
   EXPECT_EQ(game->getShootingTimer(), 0);
-  for (int index = 0; index < BALL_COUNT; ++index) EXPECT_EQ(game->getBall(index).getState(), Out);
-  for (int index = 0; index < SHOT_COUNT; ++index) EXPECT_EQ(game->getShot(index).getState(), Off);
+  for (int index = 0; index < BALL_COUNT; ++index)
+    EXPECT_EQ(game->getBall(index).getState(), BallState::Out);
+  for (int index = 0; index < SHOT_COUNT; ++index)
+    EXPECT_EQ(game->getShot(index).getState(), ShotState::Off);
 }
 
 TEST(GameConstruction, ReportsEachMissingPictureAndEndsWithTheLoadingLine) {
@@ -65,7 +67,7 @@ TEST(GameConstruction, WithEveryPictureInPlacePrintsOnlyTheLoadingLine) {
   PlayedGame game(3, 1.0, [](testsupport::TempWorkDir& dir) { dir.copyAllPictures(); });
   EXPECT_EQ(game.output, "Chargement des images du jeu effectué.\n");
   // The committed art draws the first row of bricks.
-  game->drawFrame();
+  testsupport::passOn(*game);
   EXPECT_NE(testsupport::pixelAt(game->getScreen(), 32, 115), 0);
 }
 
@@ -87,10 +89,11 @@ TEST(GameStart, PrintsItsMessageAndPutsBallZeroAloneIntoPlay) {
   game->start();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Le jeu est lancé\n");
   EXPECT_EQ(game->getBallsInPlay(), 1);
-  EXPECT_EQ(game->getBall(0).getState(), Respawn);
-  for (int index = 1; index < BALL_COUNT; ++index) EXPECT_EQ(game->getBall(index).getState(), Out);
+  EXPECT_EQ(game->getBall(0).getState(), BallState::Respawn);
+  for (int index = 1; index < BALL_COUNT; ++index)
+    EXPECT_EQ(game->getBall(index).getState(), BallState::Out);
   testsupport::passOn(*game);
-  EXPECT_EQ(game->getBall(0).getState(), Resting);
+  EXPECT_EQ(game->getBall(0).getState(), BallState::Resting);
 }
 
 TEST(GameLevels, EachLevelCountsItsBreakableBricksAndFillsEveryCell) {
@@ -119,7 +122,7 @@ TEST(GameLevels, EveryCapsuleSitsUnderABreakableBrickOfItsOwnCell) {
       EXPECT_TRUE(type >= Soft1 && type <= Precious3) << "level " << level << " cell " << cell;
       EXPECT_EQ(capsule->getX(), cell % GRID_COLUMNS * BRICK_WIDTH + CAPSULE_OFFSET_X);
       EXPECT_EQ(capsule->getY(), cell / GRID_COLUMNS * BRICK_HEIGHT + CAPSULE_OFFSET_Y);
-      EXPECT_EQ(capsule->getIsBonus(), capsule->getKind() <= ShootingPaddle ? 1 : 0);
+      EXPECT_EQ(capsule->getIsBonus(), capsule->getKind() <= ShootingPaddle);
     }
   }
 }
@@ -150,17 +153,17 @@ TEST(GameLevels, TheTableHoldsTheBuiltInCharactersRowByRow) {
 TEST(GameLevels, ANewLevelLeavesNoObjectOfThePreviousOneInTheGrids) {
   PlayedGame game;
   game->start();
-  // Break the brick of cell 0 (its capsule starts falling), then load the
-  // level again: the cell must hold a fresh brick and a waiting capsule.
+  // Break the brick of cell 0 (its capsule starts falling), then go on to
+  // the next level: the cell must hold that level's brick and a waiting
+  // capsule.
   brickGrid[0]->hit();
   ASSERT_EQ(brickGrid[0]->getType(), EmptyCell);
-  ASSERT_EQ(capsuleGrid[0]->getState(), Falling);
-  game->setUpLevel();
-  game->linkObjects();
-  EXPECT_EQ(brickGrid[0]->getType(), Precious1);
-  EXPECT_EQ(capsuleGrid[0]->getState(), Waiting);
-  EXPECT_EQ(capsuleGrid[0]->getKind(), ShootingPaddle);
-  EXPECT_EQ(game->getBricksLeft(), 72) << "a reload counts from zero";
+  ASSERT_EQ(capsuleGrid[0]->getState(), CapsuleState::Falling);
+  clearLevel(game);
+  EXPECT_EQ(brickGrid[0]->getType(), Precious2);
+  EXPECT_EQ(capsuleGrid[0]->getState(), CapsuleState::Waiting);
+  EXPECT_EQ(capsuleGrid[0]->getKind(), ExtraLife);
+  EXPECT_EQ(game->getBricksLeft(), 72) << "the new level counts from zero";
   std::set<const void*> current(brickGrid, brickGrid + GRID_CELLS);
   current.insert(capsuleGrid, capsuleGrid + GRID_CELLS);
   EXPECT_EQ(current.size(), 2u * GRID_CELLS) << "no object shared between cells";
@@ -188,7 +191,7 @@ TEST(LevelCells, MapsEveryCharacterOfTheAlphabetAndReportsAnyOther) {
   int counted = 0;
   const std::string bricks = "0abcdefghij";
   for (size_t type = 0; type < bricks.size(); ++type) {
-    Brick* brick = makeBrick(bricks[type], 7, 11, counted);
+    Brick* brick = makeBrick(bricks[type], GridCell{7, 11}, counted);
     EXPECT_EQ(brick->getType(), int(type));
     SDL_Rect place = brick->getScreenRect();
     EXPECT_EQ(place.x, 557);
@@ -198,18 +201,18 @@ TEST(LevelCells, MapsEveryCharacterOfTheAlphabetAndReportsAnyOther) {
   EXPECT_EQ(counted, 9) << "only a to i are counted";
   const std::string capsules = "klmnopqrstu";
   for (size_t kind = 0; kind < capsules.size(); ++kind) {
-    Capsule* capsule = makeCapsule(capsules[kind], 0, 0);
+    Capsule* capsule = makeCapsule(capsules[kind], GridCell{0, 0});
     EXPECT_EQ(capsule->getKind(), int(kind));
-    EXPECT_EQ(capsule->getIsBonus(), kind < 8 ? 1 : 0);
+    EXPECT_EQ(capsule->getIsBonus(), kind < 8);
     delete capsule;
   }
-  Capsule* none = makeCapsule('0', 0, 0);
+  Capsule* none = makeCapsule('0', GridCell{0, 0});
   EXPECT_EQ(none->getKind(), NoCapsule);
   delete none;
 
   testing::internal::CaptureStdout();
-  Brick* badBrick = makeBrick('k', 0, 0, counted);
-  Capsule* badCapsule = makeCapsule('a', 0, 0);
+  Brick* badBrick = makeBrick('k', GridCell{0, 0}, counted);
+  Capsule* badCapsule = makeCapsule('a', GridCell{0, 0});
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Problème dans le tableau de brique de niveau\n"
             "Problème dans le tableau de bonus de niveau\n");

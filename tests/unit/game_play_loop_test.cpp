@@ -21,7 +21,7 @@ struct StartedGame : PlayedGame {
         }) {
     testing::internal::CaptureStdout();
     game->start();
-    game->playPass(0);
+    game->playPass(false);
     testing::internal::GetCapturedStdout();
   }
 };
@@ -43,7 +43,7 @@ TEST(PlayLoop, EndsOneTurnPerPassWithTheCursorHiddenAndTheInputGrabbed) {
     if (turn == 5) pushKey(SDLK_ESCAPE);
   };
   testing::internal::CaptureStdout();
-  EXPECT_EQ(game->run(0), 0);
+  EXPECT_EQ(game->run(false), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Le jeu est lancé\n");
   EXPECT_EQ(turnsSeen, 5) << "six passes, a turn ended after each but the last";
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), FIELD_MIDDLE + 4);
@@ -55,7 +55,7 @@ TEST(PlayLoop, EscapeLeavesAtOnceWithTheScreenClearedAndLeavesTheRestQueued) {
   StartedGame game;
   pushKey(SDLK_ESCAPE);
   pushKey(SDLK_n);
-  EXPECT_EQ(game->playPass(0), 0);
+  EXPECT_EQ(game->playPass(false), 0);
   EXPECT_EQ(game->getBricksLeft(), 72) << "N after Escape was not handled";
   EXPECT_FALSE(queueEmpty());
   EXPECT_EQ(testsupport::pixelAt(game->getScreen(), 400, 150), 0);
@@ -73,7 +73,7 @@ TEST(PlayLoop, ACloseRequestEndsTheProgramWithTheCursorHiddenButTheInputFree) {
     }
   };
   testing::internal::CaptureStdout();
-  EXPECT_EQ(game->run(0), 1);
+  EXPECT_EQ(game->run(false), 1);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(game.driver.turns(), 2);
   EXPECT_EQ(game->getBricksLeft(), 72);
@@ -109,7 +109,7 @@ TEST(Pause, ShowsThePanelWithTheCursorAndDropsEverythingButP) {
   EXPECT_EQ(testsupport::pixelAt(screen, 100, 200), 0) << "the panel is cleared";
   EXPECT_EQ(testsupport::pixelAt(screen, 499, 399), 0);
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), paddleX);
-  EXPECT_EQ(game->getBall(0).getState(), Resting);
+  EXPECT_EQ(game->getBall(0).getState(), BallState::Resting);
   EXPECT_EQ(game->getBricksLeft(), 72);
 }
 
@@ -208,28 +208,29 @@ TEST(Autopilot, TheTableAtItsBounds) {
 TEST(Autopilot, FollowsBallZeroOnlyWhileItMoves) {
   StartedGame game;
   // Resting on the paddle: nothing moves by itself.
-  for (int pass = 0; pass < 3; ++pass) passOn(*game, 1);
+  for (int pass = 0; pass < 3; ++pass) passOn(*game, true);
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), FIELD_MIDDLE);
   // Straight down, so its x after the pass's step is the one given.
   aimBall(*game, 0, 460, 400, 0, 1);
-  passOn(*game, 1);
+  passOn(*game, true);
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), 466);
-  // Ball 0 out while ball 1 still moves: the paddle stays.
-  game->applyCapsule(ExtraBall);
+  // Ball 0 lost below the paddle while ball 1 still moves: the paddle stays.
+  game->giveCapsule(ExtraBall);
   aimBall(*game, 1, 100.5, 400, 0, 1);
-  game->getBall(0).setState(Out);
-  passOn(*game, 1);
+  aimBall(*game, 0, 460, 590, 0, 1);
+  passOn(*game, true);
+  ASSERT_EQ(game->getBall(0).getState(), BallState::Out);
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), 466);
   // The player's motion still moves the paddle in the demonstration.
   testsupport::pushMotion(0, 0, -6);
-  passOn(*game, 1);
+  passOn(*game, true);
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), 460);
 }
 
 TEST(Autopilot, WithoutTheDemonstrationThePaddleStays) {
   StartedGame game;
   aimBall(*game, 0, 460, 400, 0, 1);
-  passOn(*game, 0);
+  passOn(*game, false);
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), FIELD_MIDDLE);
 }
 

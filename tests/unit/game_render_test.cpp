@@ -35,35 +35,39 @@ void panelPictures(testsupport::TempWorkDir& dir) {
   testsupport::writeSolidPicture(dir, "RaquetteTir.bmp", 225, 15, 0, 0, 200);
 }
 
+// The digit drawn with its top left corner at (x, y), or 99 for none.
+Uint16 digitAt(SDL_Surface* screen, int x, int y) {
+  Uint32 pixel = pixelAt(screen, x + 8, y + 11);
+  for (int digit = 0; digit < 10; ++digit) {
+    SDL_Color c = digitColour(digit);
+    if (pixel == testsupport::displayColour(screen, c.r, c.g, c.b)) return Uint16(digit);
+  }
+  return 99;
+}
+
+// The digits of the score as drawn, most significant first.
+std::string scoreShown(SDL_Surface* screen) {
+  std::string digits;
+  for (int x = 750; x >= 0; x -= 16) {
+    Uint16 digit = digitAt(screen, x, 75);
+    if (digit == 99) break;
+    digits.insert(digits.begin(), char('0' + digit));
+  }
+  return digits;
+}
+
 struct PanelGame : PlayedGame {
   PanelGame() : PlayedGame(3, 1.0, panelPictures) {
     testing::internal::CaptureStdout();
     game->start();
-    game->playPass(0);
+    game->playPass(false);
     testing::internal::GetCapturedStdout();
   }
   Uint16 colour(Uint8 r, Uint8 g, Uint8 b) {
     return testsupport::displayColour(game->getScreen(), r, g, b);
   }
-  Uint16 digitAt(int x, int y) {
-    SDL_Surface* screen = game->getScreen();
-    Uint32 pixel = pixelAt(screen, x + 8, y + 11);
-    for (int digit = 0; digit < 10; ++digit) {
-      SDL_Color c = digitColour(digit);
-      if (pixel == testsupport::displayColour(screen, c.r, c.g, c.b)) return Uint16(digit);
-    }
-    return 99;  // no digit there
-  }
-  // The digits of the score as drawn, most significant first.
-  std::string scoreShown() {
-    std::string digits;
-    for (int x = 750; x >= 0; x -= 16) {
-      Uint16 digit = digitAt(x, 75);
-      if (digit == 99) break;
-      digits.insert(digits.begin(), char('0' + digit));
-    }
-    return digits;
-  }
+  Uint16 digitAt(int x, int y) { return ::digitAt(game->getScreen(), x, y); }
+  std::string scoreShown() { return ::scoreShown(game->getScreen()); }
 };
 
 using testsupport::sameRect;
@@ -74,10 +78,10 @@ using testsupport::sameRect;
 
 TEST(UpdateRects, TheHundredSixteenInTheirOrder) {
   PanelGame game;
-  game->applyCapsule(ShootingPaddle);
-  game->applyCapsule(ExtraBall);
-  game->launchBalls();
-  game->fireShot();
+  game->giveCapsule(ShootingPaddle);
+  testsupport::pushButton(0, 0);
+  passOn(*game);
+  game->giveCapsule(ExtraBall);
   capsuleGrid[8]->release();
   passOn(*game);
   SDL_Rect rects[UPDATE_RECT_COUNT];
@@ -114,7 +118,7 @@ TEST(UpdateRects, BordersWithoutPicturesGiveEmptyRectangles) {
 
 TEST(Score, CountsUpByAHundredAPassUntilItMeetsTheScore) {
   PanelGame game;
-  game->applyCapsule(Points10000);
+  game->giveCapsule(Points10000);
   for (int pass = 1; pass <= 100; ++pass) {
     passOn(*game);
     ASSERT_EQ(game->getShownScore(), 100 * pass);
@@ -125,40 +129,46 @@ TEST(Score, CountsUpByAHundredAPassUntilItMeetsTheScore) {
 }
 
 TEST(Score, ShowsSevenDigitsAtLeastAndMoreWhenTheScoreHasThem) {
-  PanelGame game;
-  EXPECT_EQ(game.scoreShown(), "0000000");
-  // 12,346,000 points, counted up in steps of 100 as the frames do; the
-  // digits are drawn only at the two moments looked at, since a hundred
-  // thousand digit blits take seconds on this layer.
-  for (int i = 0; i < 1234; ++i) game->applyCapsule(Points10000);
-  game->applyCapsule(Points5000);
-  game->applyCapsule(Points1000);
-  auto reloadPictures = [&game](bool withDigits) {
-    if (!withDigits) game.dir.removePicture("Score.bmp");
-    else panelPictures(game.dir);
-    testing::internal::CaptureStdout();
-    game->loadPictures();
-    testing::internal::GetCapturedStdout();
-  };
-  reloadPictures(false);
-  while (game->getShownScore() < 1234500) game->drawScore();
-  reloadPictures(true);
-  game->drawScore();
-  EXPECT_EQ(game.scoreShown(), "1234600");
-  reloadPictures(false);
-  while (game->getShownScore() < game->getScore()) game->drawScore();
-  reloadPictures(true);
-  game->drawScore();
-  EXPECT_EQ(game->getShownScore(), 12346000) << "met exactly and no further";
-  EXPECT_EQ(game.scoreShown(), "12346000");
-  EXPECT_EQ(game.digitAt(638, 75), 1) << "the eighth digit";
+  // 12,346,000 points take 123,460 passes to count up. Drawn into a strip of
+  // the display's format just deep enough for the score, they go fast: the
+  // field below is clipped away, and with every picture in place no blit
+  // fails and sets SDL's error text.
+  testsupport::TempWorkDir dir;
+  dir.copyAllPictures();
+  panelPictures(dir);
+  testsupport::Display display;
+  SDL_PixelFormat* format = display.screen()->format;
+  SDL_Surface* strip = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, 100, SCREEN_BPP,
+                                            format->Rmask, format->Gmask, format->Bmask, 0);
+  ASSERT_NE(strip, nullptr);
+  testsupport::TurnDriver driver;
+  testing::internal::CaptureStdout();
+  {
+    Game game(strip, 3, 1.0);
+    game.setPacer(driver.pacer());
+    game.start();
+    passOn(game);
+    EXPECT_EQ(scoreShown(strip), "0000000");
+    for (int i = 0; i < 1234; ++i) game.giveCapsule(Points10000);
+    game.giveCapsule(Points5000);
+    game.giveCapsule(Points1000);
+    while (game.getShownScore() < 1234600) passOn(game);
+    EXPECT_EQ(scoreShown(strip), "1234600");
+    while (game.getShownScore() < game.getScore()) passOn(game);
+    passOn(game);
+    EXPECT_EQ(game.getShownScore(), 12346000) << "met exactly and no further";
+    EXPECT_EQ(scoreShown(strip), "12346000");
+    EXPECT_EQ(digitAt(strip, 638, 75), 1) << "the eighth digit";
+  }
+  testing::internal::GetCapturedStdout();
+  SDL_FreeSurface(strip);
 }
 
 TEST(Panel, LivesAndLevelDigits) {
   PanelGame game;
   EXPECT_EQ(game.digitAt(654, 180), 3);
   EXPECT_EQ(game.digitAt(654, 285), 0) << "the first level shows 0";
-  game->applyCapsule(ExtraLife);
+  game->giveCapsule(ExtraLife);
   testsupport::pushKey(SDLK_n);
   passOn(*game);
   testsupport::pushKey(SDLK_SPACE);
@@ -167,7 +177,7 @@ TEST(Panel, LivesAndLevelDigits) {
   EXPECT_EQ(game.digitAt(654, 180), 4);
   EXPECT_EQ(game.digitAt(654, 285), 1);
   // Past nine lives the cell lies beyond the strip: nothing is drawn.
-  for (int i = 0; i < 8; ++i) game->applyCapsule(ExtraLife);
+  for (int i = 0; i < 8; ++i) game->giveCapsule(ExtraLife);
   passOn(*game);
   EXPECT_EQ(game->getLives(), 12);
   EXPECT_EQ(game.digitAt(654, 180), 99);
@@ -187,7 +197,7 @@ TEST(Paddle, DrawnWithThePictureOfItsForm) {
   PanelGame game;
   SDL_Surface* screen = game->getScreen();
   EXPECT_EQ(pixelAt(screen, 303, 592), game.colour(200, 0, 0));
-  game->applyCapsule(ShootingPaddle);
+  game->giveCapsule(ShootingPaddle);
   passOn(*game);
   EXPECT_EQ(pixelAt(screen, 303, 592), game.colour(0, 0, 200));
   EXPECT_EQ(pixelAt(screen, 266, 592), game.colour(0, 0, 200)) << "75 wide from x 266";

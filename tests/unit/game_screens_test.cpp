@@ -27,7 +27,7 @@ struct ScreensGame : PlayedGame {
       : PlayedGame(lives, factor, screenPictures) {
     testing::internal::CaptureStdout();
     game->start();
-    game->playPass(0);
+    game->playPass(false);
     testing::internal::GetCapturedStdout();
   }
   Uint32 shown() { return testsupport::pixelAt(game->getScreen(), 400, 300); }
@@ -82,7 +82,7 @@ TEST(NextLevel, NOnTheLastLevelShowsTheVictoryScreenUntilEscape) {
     if (turn == 1) pushKey(SDLK_SPACE);
     if (turn == 2) pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(0), 0);
+  EXPECT_EQ(game->playPass(false), 0);
   EXPECT_EQ(game.driver.turns(), 2);
   EXPECT_EQ(game->getLevel(), 9);
   EXPECT_EQ(game.shown(), game.colour(0, 0, 0));
@@ -105,15 +105,14 @@ TEST(NextLevel, NJustBeforeABallDestroysABrickStillEndsTheLevel) {
 
 TEST(NextLevel, TheResetKeepsScoreLivesAndReversalAndEndsEverythingElse) {
   ScreensGame game(3, FACTOR_SLOW);
-  game->applyCapsule(Points10000);
-  game->applyCapsule(ExtraLife);
-  game->applyCapsule(ReversedControls);
-  game->applyCapsule(WiderPaddle);
-  game->applyCapsule(FasterBalls);
-  game->applyCapsule(ExtraBall);
-  game->applyCapsule(ShootingPaddle);
-  game->launchBalls();
-  game->fireShot();
+  game->giveCapsule(Points10000);
+  game->giveCapsule(ExtraLife);
+  game->giveCapsule(ReversedControls);
+  game->giveCapsule(WiderPaddle);
+  game->giveCapsule(FasterBalls);
+  game->giveCapsule(ExtraBall);
+  game->giveCapsule(ShootingPaddle);
+  testsupport::pushButton(0, 0);
   capsuleGrid[0]->release();
   testsupport::pushMotion(0, 0, -100);
   for (int pass = 0; pass < 10; ++pass) passOn(*game);
@@ -124,20 +123,22 @@ TEST(NextLevel, TheResetKeepsScoreLivesAndReversalAndEndsEverythingElse) {
   EXPECT_EQ(game->getScore(), 10000);
   EXPECT_EQ(game->getShownScore(), 1200) << "counting on over the two passes, not reset";
   EXPECT_EQ(game->getLives(), 4);
-  EXPECT_EQ(game->getPaddle().getDirection(), -1);
+  EXPECT_EQ(game->getPaddle().getDirection(), PaddleDirection::Reversed);
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), FIELD_MIDDLE);
   EXPECT_EQ(game->getPaddle().getWidth(), PADDLE_NORMAL);
-  EXPECT_EQ(game->getPaddle().getShooting(), NormalForm);
-  EXPECT_EQ(game->getBall(0).getState(), Resting);
+  EXPECT_FALSE(game->getPaddle().isShooting());
+  EXPECT_EQ(game->getBall(0).getState(), BallState::Resting);
   EXPECT_DOUBLE_EQ(game->getBall(0).getX(), FIELD_MIDDLE);
   EXPECT_DOUBLE_EQ(game->getBall(0).getY(), BALL_REST_Y);
-  for (int index = 1; index < BALL_COUNT; ++index) EXPECT_EQ(game->getBall(index).getState(), Out);
+  for (int index = 1; index < BALL_COUNT; ++index)
+    EXPECT_EQ(game->getBall(index).getState(), BallState::Out);
   EXPECT_EQ(game->getBallsInPlay(), 1);
   EXPECT_DOUBLE_EQ(game->getBallSpeed(), 4 * FACTOR_SLOW);
-  EXPECT_EQ(game->getShootingOn(), 0);
+  EXPECT_FALSE(game->getShootingOn());
   EXPECT_EQ(game->getShotsInFlight(), 0);
-  for (int index = 0; index < SHOT_COUNT; ++index) EXPECT_EQ(game->getShot(index).getState(), Off);
-  for (const Capsule* capsule : capsuleGrid) EXPECT_NE(capsule->getState(), Falling);
+  for (int index = 0; index < SHOT_COUNT; ++index)
+    EXPECT_EQ(game->getShot(index).getState(), ShotState::Off);
+  for (const Capsule* capsule : capsuleGrid) EXPECT_NE(capsule->getState(), CapsuleState::Falling);
 }
 
 TEST(GameLost, TheLastLifeLostShowsTheDefeatScreenInTheSamePassUntilEscape) {
@@ -152,7 +153,7 @@ TEST(GameLost, TheLastLifeLostShowsTheDefeatScreenInTheSamePassUntilEscape) {
     }
     if (turn == 2) pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(0), 0);
+  EXPECT_EQ(game->playPass(false), 0);
   EXPECT_EQ(game.driver.turns(), 2);
   EXPECT_EQ(game.shown(), game.colour(0, 0, 0));
   EXPECT_TRUE(testsupport::cursorShown());
@@ -165,7 +166,7 @@ TEST(GameLost, ALifeLostWithLivesLeftGoesOn) {
   passOn(*game);
   EXPECT_EQ(game->getLives(), 1);
   EXPECT_EQ(game->getBallsInPlay(), 1);
-  EXPECT_EQ(game->getBall(0).getState(), Respawn);
+  EXPECT_EQ(game->getBall(0).getState(), BallState::Respawn);
   EXPECT_EQ(game.driver.turns(), 0);
 }
 
@@ -181,7 +182,7 @@ TEST(GameLost, LevelClearedAndLastLifeLostInOnePassShowTheNextLevelThenDefeat) {
     seen.push_back(game.shown());
     pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(0), 0);
+  EXPECT_EQ(game->playPass(false), 0);
   EXPECT_EQ(game->getLevel(), 1) << "the next level was set up first";
   EXPECT_EQ(game->getBricksLeft(), 72);
   EXPECT_EQ(game->getLives(), 0);
@@ -200,7 +201,7 @@ TEST(WaitingScreens, AMissingPictureKeepsWhatTheDisplayShowedAndStillWaits) {
     EXPECT_EQ(testsupport::pixelAt(screen, 400, 300), before);
     if (turn == 3) pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(0), 0);
+  EXPECT_EQ(game->playPass(false), 0);
   EXPECT_EQ(game.driver.turns(), 3);
 }
 

@@ -32,13 +32,10 @@ PlayedGame::PlayedGame(int lives, double factor, const Prepare& prepare) {
 }
 
 void aimBall(Game& game, int index, double x, double y, int a, int b) {
-  Ball& ball = game.getBall(index);
-  ball.setState(Moving);
-  ball.setDirection(a, b);
-  ball.setPosition(x, y);
+  game.placeBall(index, x, y, a, b);
 }
 
-void passOn(Game& game, int demo) { EXPECT_EQ(game.playPass(demo), -1); }
+void passOn(Game& game, bool demo) { EXPECT_EQ(game.playPass(demo), -1); }
 
 void savePicture(const TempWorkDir& dir, const std::string& name, SDL_Surface* picture) {
   std::string path = dir.path() + "/images/" + name;

@@ -53,7 +53,7 @@ class PlayedGame {
 void aimBall(Game& game, int index, double x, double y, int a, int b);
 
 // Runs one pass; fails the test if it did not go on.
-void passOn(Game& game, int demo = 0);
+void passOn(Game& game, bool demo = false);
 
 // Writes a picture of one colour as images/<name>, in BMP form whatever the
 // name says (the JPEG loader reads it by its content).

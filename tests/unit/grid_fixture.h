@@ -17,7 +17,7 @@ class GridFixture : public ::testing::Test {
     for (int row = 0; row < GRID_ROWS; ++row) {
       for (int column = 0; column < GRID_COLUMNS; ++column) {
         placeBrick(row, column, EmptyCell);
-        placeCapsule(row, column, NoCapsule, 1);
+        placeCapsule(row, column, NoCapsule, true);
       }
     }
   }
@@ -35,19 +35,19 @@ class GridFixture : public ::testing::Test {
   GridFixture& operator=(const GridFixture&) = delete;
 
   // Replaces the brick of a cell by a fresh one of that type.
-  Brick* placeBrick(int row, int column, int type) {
+  Brick* placeBrick(int row, int column, BrickType type) {
     Brick*& cell = brickGrid[row * GRID_COLUMNS + column];
     delete cell;
-    cell = new Brick(type, row, column);
-    cell->link(&score, &bricksLeft);
+    cell = new Brick(type, GridCell{row, column});
+    cell->link(ScoreCounter{&score}, BricksLeftCounter{&bricksLeft});
     return cell;
   }
 
   // Replaces the capsule of a cell by a fresh, waiting one.
-  Capsule* placeCapsule(int row, int column, int kind, int isBonus) {
+  Capsule* placeCapsule(int row, int column, CapsuleKind kind, bool isBonus) {
     Capsule*& cell = capsuleGrid[row * GRID_COLUMNS + column];
     delete cell;
-    cell = new Capsule(kind, isBonus, row, column);
+    cell = new Capsule(kind, isBonus, GridCell{row, column});
     cell->link(&paddle);
     return cell;
   }

@@ -1,51 +1,27 @@
-// The ball: walls, the paddle's window and ten segments, the two brick
-// probes, losing a ball, and the rectangles the renderer refreshes.
+// The ball: walls, the paddle's window and ten segments, losing a ball, and
+// the rectangles the renderer refreshes.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "app/constants.h"
-#include "grid_fixture.h"
-#include "objects/ball.h"
+#include "ball_fixture.h"
 #include "rect_checks.h"
 
+using testsupport::BallTest;
+
 namespace {
-
-class BallTest : public testsupport::GridFixture {
- protected:
-  BallTest() { ball.link(&paddle, &speed, &lives, &ballsInPlay); }
-
-  // A ball in flight at (x, y) heading along (a, b).
-  void fly(double x, double y, int a, int b) {
-    ball.setState(Moving);
-    ball.setDirection(a, b);
-    ball.setPosition(x, y);
-  }
-
-  void expectDirection(int a, int b) {
-    const double n = std::sqrt(static_cast<double>(a * a + b * b));
-    EXPECT_DOUBLE_EQ(ball.getDx(), a / n);
-    EXPECT_DOUBLE_EQ(ball.getDy(), b / n);
-  }
-
-  Ball ball;
-  double speed = 4.0;
-  int lives = 3;
-  int ballsInPlay = 1;
-};
 
 using testsupport::expectRect;
 
 TEST_F(BallTest, LaunchLeavesUpAndRightAndStepsAtOnce) {
   ball.putOnPaddle();
-  EXPECT_EQ(ball.getState(), Resting);
+  EXPECT_EQ(ball.getState(), BallState::Resting);
   paddle.moveBy(-50.5);
   ball.followPaddle();
   EXPECT_EQ(ball.getX(), 252.5);
   EXPECT_EQ(ball.getY(), 579.0);
 
   ball.launch();
-  EXPECT_EQ(ball.getState(), Moving);
+  EXPECT_EQ(ball.getState(), BallState::Moving);
   expectDirection(1, -3);
   EXPECT_DOUBLE_EQ(ball.getX(), 252.5 + 4.0 / std::sqrt(10.0));
   EXPECT_DOUBLE_EQ(ball.getY(), 579.0 - 12.0 / std::sqrt(10.0));
@@ -60,7 +36,7 @@ TEST_F(BallTest, LaunchLeavesUpAndRightAndStepsAtOnce) {
 }
 
 TEST_F(BallTest, BallsThatAreNotRestingIgnoreFollowAndLaunch) {
-  for (int state : {Out, Respawn}) {
+  for (BallState state : {BallState::Out, BallState::Respawn}) {
     ball.setState(state);
     paddle.moveBy(17);
     ball.followPaddle();
@@ -191,7 +167,7 @@ TEST_P(BallWindowTest, PaddleMeetsTheBallInItsWindowOrBeforeAStepOverIt) {
   speed = c.speed;
   fly(303, c.y, c.a, c.b);
   int bouncePass = 0;
-  for (int pass = 1; pass <= 3 && ball.getState() == Moving && bouncePass == 0; ++pass) {
+  for (int pass = 1; pass <= 3 && ball.getState() == BallState::Moving && bouncePass == 0; ++pass) {
     double before = ball.getY();
     ball.update();
     if (ball.getDy() < 0) {
@@ -200,7 +176,7 @@ TEST_P(BallWindowTest, PaddleMeetsTheBallInItsWindowOrBeforeAStepOverIt) {
     }
   }
   EXPECT_EQ(bouncePass, c.bouncePass);
-  EXPECT_NE(ball.getState(), Respawn);
+  EXPECT_NE(ball.getState(), BallState::Respawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,7 +196,7 @@ TEST_F(BallTest, ABallAtTheLineOrGoingUpIsNotMetByThePaddle) {
   speed = 7.5;
   fly(303, 585, 0, 1);
   ball.update();
-  EXPECT_EQ(ball.getState(), Respawn);
+  EXPECT_EQ(ball.getState(), BallState::Respawn);
   fly(303, 578, 1, -3);
   ball.update();
   expectDirection(1, -3);
@@ -230,11 +206,11 @@ TEST_F(BallTest, AFastBallBesideThePaddleIsStillLostInTheNextPass) {
   speed = 7.5;
   fly(303 - 37 - 0.5, 578.5, 0, 1);
   ball.update();
-  EXPECT_EQ(ball.getState(), Moving);
+  EXPECT_EQ(ball.getState(), BallState::Moving);
   expectDirection(0, 1);
   EXPECT_DOUBLE_EQ(ball.getY(), 586.0);
   ball.update();
-  EXPECT_EQ(ball.getState(), Respawn);
+  EXPECT_EQ(ball.getState(), BallState::Respawn);
   EXPECT_EQ(lives, 2);
 }
 
@@ -251,14 +227,14 @@ TEST_F(BallTest, LosingTheOnlyBallCostsALifeAndRespawnsAfterOnePass) {
   fly(303, 585, 1, 3);
   paddle.moveBy(-100);
   ball.update();
-  EXPECT_EQ(ball.getState(), Respawn);
+  EXPECT_EQ(ball.getState(), BallState::Respawn);
   EXPECT_EQ(lives, 2);
   EXPECT_EQ(ballsInPlay, 1);
   EXPECT_GT(ball.getY(), 585.0);  // it still took its step
   expectRect(ball.getUpdateRect(), 0, 573, 607, 12);
 
   ball.update();
-  EXPECT_EQ(ball.getState(), Resting);
+  EXPECT_EQ(ball.getState(), BallState::Resting);
   EXPECT_EQ(ball.getX(), 203.0);
   EXPECT_EQ(ball.getY(), 579.0);
   EXPECT_EQ(lives, 2);
@@ -268,11 +244,11 @@ TEST_F(BallTest, LosingOneOfSeveralBallsOnlyLowersTheBallsInPlay) {
   ballsInPlay = 3;
   fly(303, 590, -1, 2);
   ball.update();
-  EXPECT_EQ(ball.getState(), Out);
+  EXPECT_EQ(ball.getState(), BallState::Out);
   EXPECT_EQ(ballsInPlay, 2);
   EXPECT_EQ(lives, 3);
   ball.update();
-  EXPECT_EQ(ball.getState(), Out);
+  EXPECT_EQ(ball.getState(), BallState::Out);
   EXPECT_EQ(ballsInPlay, 2);
 }
 
@@ -280,116 +256,10 @@ TEST_F(BallTest, BallOffThePaddleIsLostOnceItReachesThePaddleLine) {
   fly(266 - 0.5, 580, 0, 1);
   ball.update();  // 580 and 584 are in the window, but the ball misses the paddle
   ball.update();
-  EXPECT_EQ(ball.getState(), Moving);
+  EXPECT_EQ(ball.getState(), BallState::Moving);
   expectDirection(0, 1);
   ball.update();
-  EXPECT_EQ(ball.getState(), Respawn);
-}
-
-struct ProbeCase {
-  double x, y;
-  int a, b;
-  int row, column;  // the one brick placed
-  bool turnsX, turnsY;
-};
-
-class BallProbeTest : public BallTest, public ::testing::WithParamInterface<ProbeCase> {};
-
-TEST_P(BallProbeTest, ProbesFindBricksInsideTheGridOnly) {
-  const ProbeCase& c = GetParam();
-  placeBrick(c.row, c.column, Soft2);
-  fly(c.x, c.y, c.a, c.b);
-  ball.update();
-  expectDirection(c.turnsX ? -c.a : c.a, c.turnsY ? -c.b : c.b);
-  const bool hit = c.turnsX || c.turnsY;
-  EXPECT_EQ(brick(c.row, c.column)->getType(), hit ? Soft1 : Soft2);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edges, BallProbeTest,
-    ::testing::Values(
-        // top probe at y = 100 lies in row 0, at 99.9 above the grid
-        ProbeCase{30, 94, 1, 1, 0, 0, false, true}, ProbeCase{30, 93.9, 1, 1, 0, 0, false, false},
-        // bottom: a probe at y = 340 is below the grid, at 339.9 in row 7
-        ProbeCase{30, 346, 1, -1, 7, 0, false, false},
-        ProbeCase{30, 345.9, 1, -1, 7, 0, false, true},
-        // left: x = 7 is column 0
-        ProbeCase{7, 94, 1, 1, 0, 0, false, true}, ProbeCase{6.9, 94, 1, 1, 0, 0, false, false},
-        // right: x = 607 is outside, just under it column 11
-        ProbeCase{607, 94, -1, 1, 0, 11, false, false},
-        ProbeCase{606.9, 94, -1, 1, 0, 11, false, true},
-        // the horizontal probe, right and left
-        ProbeCase{101, 200, 1, -1, 3, 2, true, false},
-        ProbeCase{162, 200, -1, -1, 3, 2, true, false},
-        ProbeCase{162.9, 200, -1, -1, 3, 2, true, false},
-        ProbeCase{163, 200, -1, -1, 3, 2, false, false},
-        // a vertical component of 0 probes upward, a horizontal one of 0 to the left
-        ProbeCase{130, 225, 3, 0, 3, 2, false, true},
-        ProbeCase{162, 200, 0, -1, 3, 2, true, false}));
-
-TEST_F(BallTest, BothProbesInOneBrickHitItTwiceAndSendTheBallBack) {
-  placeBrick(2, 2, Soft3);
-  fly(110, 165, 1, 1);
-  ball.update();
-  expectDirection(-1, -1);
-  EXPECT_EQ(brick(2, 2)->getType(), Soft1);
-}
-
-TEST_F(BallTest, HorizontalProbeGoesFirst) {
-  // The horizontal probe breaks the brick, so the vertical one finds an empty cell.
-  placeBrick(2, 2, Hard1);
-  fly(110, 165, 1, 1);
-  ball.update();
-  expectDirection(-1, 1);
-  EXPECT_EQ(score, 500);
-  EXPECT_EQ(bricksLeft, -1);
-}
-
-TEST_F(BallTest, TwoProbesInTwoBricksHitBoth) {
-  placeBrick(2, 3, Soft1);
-  placeBrick(3, 2, Soft1);
-  placeBrick(2, 2, Indestructible);  // the cell of the centre itself is not probed
-  fly(153, 186, 1, 1);
-  ball.update();
-  expectDirection(-1, -1);
-  EXPECT_EQ(brick(2, 3)->getType(), EmptyCell);
-  EXPECT_EQ(brick(3, 2)->getType(), EmptyCell);
-  EXPECT_EQ(score, 200);
-}
-
-TEST_F(BallTest, IndestructibleBrickTurnsTheBallAndEmptyCellsDoNot) {
-  placeBrick(3, 3, Indestructible);
-  fly(180, 225, 1, -1);
-  ball.update();
-  expectDirection(1, 1);
-  EXPECT_EQ(brick(3, 3)->getType(), Indestructible);
-
-  fly(180, 255, 1, -1);  // the cell above is empty
-  ball.update();
-  expectDirection(1, -1);
-}
-
-// Plays a long rally over a field of bricks with the paddle always under the
-// ball: whatever it meets, the direction stays a unit vector.
-TEST_F(BallTest, DirectionStaysAUnitVector) {
-  for (int column = 0; column < GRID_COLUMNS; ++column) {
-    placeBrick(1, column, Indestructible);
-    placeBrick(4, column, column % 2 ? Precious3 : EmptyCell);
-  }
-  speed = 5.0;
-  ball.putOnPaddle();
-  ball.launch();
-  int bounces = 0;
-  double lastDy = ball.getDy();
-  for (int pass = 0; pass < 20000; ++pass) {
-    paddle.moveTo(ball.getX());
-    ball.update();
-    ASSERT_EQ(ball.getState(), Moving) << "pass " << pass;
-    ASSERT_NEAR(std::hypot(ball.getDx(), ball.getDy()), 1.0, 1e-12) << "pass " << pass;
-    if ((ball.getDy() < 0) != (lastDy < 0)) ++bounces;
-    lastDy = ball.getDy();
-  }
-  EXPECT_GT(bounces, 100);
+  EXPECT_EQ(ball.getState(), BallState::Respawn);
 }
 
 struct ScreenCase {

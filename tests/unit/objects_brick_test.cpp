@@ -20,7 +20,7 @@ class BrickTypeTest : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(BrickTypeTest, TypeGivesStrengthPointsAndSheetCell) {
   const TypeCase& c = GetParam();
-  Brick brick(c.type, 2, 5);
+  Brick brick(BrickType(c.type), GridCell{2, 5});
   EXPECT_EQ(brick.getType(), c.type);
   EXPECT_EQ(brick.getStrength(), c.strength);
   EXPECT_EQ(brick.getPoints(), c.points);
@@ -44,7 +44,7 @@ TEST(BrickPlaceTest, ScreenRectFollowsTheCell) {
     int row, column, x, y;
   } cases[] = {{0, 0, 7, 100}, {7, 11, 557, 310}, {3, 4, 207, 190}};
   for (const auto& c : cases) {
-    const SDL_Rect rect = Brick(Soft1, c.row, c.column).getScreenRect();
+    const SDL_Rect rect = Brick(Soft1, GridCell{c.row, c.column}).getScreenRect();
     EXPECT_EQ(rect.x, c.x);
     EXPECT_EQ(rect.y, c.y);
     EXPECT_EQ(rect.w, 50);
@@ -63,9 +63,9 @@ class BrickFamilyTest : public testsupport::GridFixture,
 
 TEST_P(BrickFamilyTest, StepsDownAndPaysOnlyWhenDestroyed) {
   const FamilyCase& c = GetParam();
-  Brick* target = placeBrick(4, 6, c.type);
-  placeCapsule(4, 6, ExtraBall, 1);
-  placeCapsule(4, 7, ExtraLife, 1);
+  Brick* target = placeBrick(4, 6, BrickType(c.type));
+  placeCapsule(4, 6, ExtraBall, true);
+  placeCapsule(4, 7, ExtraLife, true);
   bricksLeft = 10;
   for (size_t i = 0; i < c.typesAfterHits.size(); ++i) {
     const bool last = i + 1 == c.typesAfterHits.size();
@@ -77,9 +77,9 @@ TEST_P(BrickFamilyTest, StepsDownAndPaysOnlyWhenDestroyed) {
     EXPECT_EQ(target->getPoints(), last ? 0 : c.points);
     EXPECT_EQ(score, last ? c.points : 0);
     EXPECT_EQ(bricksLeft, last ? 9 : 10);
-    EXPECT_EQ(capsule(4, 6)->getState(), last ? Falling : Waiting);
+    EXPECT_EQ(capsule(4, 6)->getState(), last ? CapsuleState::Falling : CapsuleState::Waiting);
   }
-  EXPECT_EQ(capsule(4, 7)->getState(), Waiting);
+  EXPECT_EQ(capsule(4, 7)->getState(), CapsuleState::Waiting);
 
   // A destroyed brick is an empty cell and stays one.
   target->hit();
@@ -99,15 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
 class BrickTest : public testsupport::GridFixture {};
 
 TEST_F(BrickTest, IndestructibleAndEmptyCellsNeverChange) {
-  for (int type : {Indestructible, EmptyCell}) {
+  for (BrickType type : {Indestructible, EmptyCell}) {
     Brick* target = placeBrick(0, 0, type);
-    placeCapsule(0, 0, Points1000, 1);
+    placeCapsule(0, 0, Points1000, true);
     const SDL_Rect before = target->getSourceRect();
     for (int i = 0; i < 5; ++i) target->hit();
     EXPECT_EQ(target->getType(), type);
     EXPECT_EQ(target->getStrength(), type == Indestructible ? 10 : -1);
     EXPECT_EQ(target->getSourceRect().x, before.x);
-    EXPECT_EQ(capsule(0, 0)->getState(), Waiting);
+    EXPECT_EQ(capsule(0, 0)->getState(), CapsuleState::Waiting);
   }
   EXPECT_EQ(score, 0);
   EXPECT_EQ(bricksLeft, 0);
@@ -116,7 +116,7 @@ TEST_F(BrickTest, IndestructibleAndEmptyCellsNeverChange) {
 TEST_F(BrickTest, DestroyedBrickLooksLikeAnEmptyCell) {
   Brick* destroyed = placeBrick(5, 5, Precious1);
   destroyed->hit();
-  const Brick empty(EmptyCell, 5, 5);
+  const Brick empty(EmptyCell, GridCell{5, 5});
   EXPECT_EQ(destroyed->getType(), empty.getType());
   EXPECT_EQ(destroyed->getStrength(), empty.getStrength());
   EXPECT_EQ(destroyed->getPoints(), empty.getPoints());
@@ -126,7 +126,7 @@ TEST_F(BrickTest, DestroyedBrickLooksLikeAnEmptyCell) {
 TEST_F(BrickTest, CellWithoutCapsuleReleasesNothing) {
   Brick* target = placeBrick(7, 11, Soft1);
   target->hit();
-  EXPECT_EQ(capsule(7, 11)->getState(), Waiting);
+  EXPECT_EQ(capsule(7, 11)->getState(), CapsuleState::Waiting);
   EXPECT_EQ(capsule(7, 11)->getKind(), NoCapsule);
   EXPECT_EQ(score, 100);
 }
@@ -134,11 +134,11 @@ TEST_F(BrickTest, CellWithoutCapsuleReleasesNothing) {
 TEST_F(BrickTest, ReleasesTheCapsuleOfItsOwnCellOnly) {
   // Row and column are not interchangeable: cell (1, 2) is index 14, (2, 1) is 25.
   Brick* target = placeBrick(1, 2, Soft1);
-  placeCapsule(1, 2, WiderPaddle, 1);
-  placeCapsule(2, 1, WiderPaddle, 1);
+  placeCapsule(1, 2, WiderPaddle, true);
+  placeCapsule(2, 1, WiderPaddle, true);
   target->hit();
-  EXPECT_EQ(capsule(1, 2)->getState(), Falling);
-  EXPECT_EQ(capsule(2, 1)->getState(), Waiting);
+  EXPECT_EQ(capsule(1, 2)->getState(), CapsuleState::Falling);
+  EXPECT_EQ(capsule(2, 1)->getState(), CapsuleState::Waiting);
 }
 
 // The probe Ball and Shot share: the grid's edges are exact, a point just

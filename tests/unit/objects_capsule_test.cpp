@@ -20,7 +20,7 @@ class CapsuleSheetTest : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(CapsuleSheetTest, KindGivesItsCellInItsSheet) {
   const SheetCase& c = GetParam();
-  const Capsule capsule(c.kind, c.isBonus, 0, 0);
+  const Capsule capsule(CapsuleKind(c.kind), c.isBonus == 1, GridCell{0, 0});
   expectRect(capsule.getSourceRect(), c.sourceX, 0, 24, 15);
 }
 
@@ -34,8 +34,8 @@ TEST(CapsulePlaceTest, StartsInsideItsCell) {
     int row, column, x, y;
   } cases[] = {{0, 0, 20, 107}, {7, 11, 570, 317}, {2, 5, 270, 167}};
   for (const auto& c : cases) {
-    const Capsule capsule(Points5000, 1, c.row, c.column);
-    EXPECT_EQ(capsule.getState(), Waiting);
+    const Capsule capsule(Points5000, true, GridCell{c.row, c.column});
+    EXPECT_EQ(capsule.getState(), CapsuleState::Waiting);
     expectRect(capsule.getScreenRect(), c.x, c.y, 24, 15);
     expectRect(capsule.getUpdateRect(), c.x, c.y - 2, 24, 17);
   }
@@ -46,7 +46,7 @@ class CapsuleTest : public testsupport::GridFixture {
   // Releases the capsule of a cell and lets it fall until its y reaches at
   // least the given value.
   Capsule* dropTo(int row, int column, int y) {
-    Capsule* falling = placeCapsule(row, column, FasterBalls, 0);
+    Capsule* falling = placeCapsule(row, column, FasterBalls, false);
     falling->release();
     while (falling->getY() < y) falling->fall();
     return falling;
@@ -54,20 +54,20 @@ class CapsuleTest : public testsupport::GridFixture {
 };
 
 TEST_F(CapsuleTest, FallsTwoPixelsAPassAndIsLostBelowThePaddle) {
-  Capsule* falling = placeCapsule(0, 3, SlowerBalls, 1);
+  Capsule* falling = placeCapsule(0, 3, SlowerBalls, true);
   falling->release();
-  EXPECT_EQ(falling->getState(), Falling);
+  EXPECT_EQ(falling->getState(), CapsuleState::Falling);
   for (int pass = 0; pass < 232; ++pass) falling->fall();
   EXPECT_EQ(falling->getY(), 571);
   for (int pass = 0; pass < 7; ++pass) falling->fall();
   EXPECT_EQ(falling->getY(), 585);
-  EXPECT_EQ(falling->getState(), Falling);
+  EXPECT_EQ(falling->getState(), CapsuleState::Falling);
   expectRect(falling->getUpdateRect(), 170, 583, 24, 17);
 
   paddle.moveTo(500);  // away from column 3
   EXPECT_EQ(falling->catchTest(), NoCapsule);
   falling->fall();
-  EXPECT_EQ(falling->getState(), Over);
+  EXPECT_EQ(falling->getState(), CapsuleState::Over);
   EXPECT_EQ(falling->getKind(), NoCapsule);
   EXPECT_EQ(falling->getY(), 585);
   falling->fall();
@@ -80,17 +80,17 @@ TEST_F(CapsuleTest, FallsTwoPixelsAPassAndIsLostBelowThePaddle) {
 }
 
 TEST_F(CapsuleTest, WaitingCapsulesDoNotFall) {
-  Capsule* waiting = placeCapsule(2, 2, Points10000, 1);
-  Capsule* none = placeCapsule(2, 3, NoCapsule, 1);
+  Capsule* waiting = placeCapsule(2, 2, Points10000, true);
+  Capsule* none = placeCapsule(2, 3, NoCapsule, true);
   none->release();
-  EXPECT_EQ(none->getState(), Waiting);
+  EXPECT_EQ(none->getState(), CapsuleState::Waiting);
   for (int pass = 0; pass < 300; ++pass) {
     waiting->fall();
     none->fall();
   }
   EXPECT_EQ(waiting->getY(), 167);
   EXPECT_EQ(none->getY(), 167);
-  EXPECT_EQ(none->getState(), Waiting);
+  EXPECT_EQ(none->getState(), CapsuleState::Waiting);
   expectRect(none->getUpdateRect(), 170, 165, 24, 17);
 }
 
@@ -112,7 +112,7 @@ TEST_P(CapsuleCatchTest, CaughtWhenTheSpansTouch) {
   Capsule* falling = dropTo(7, 5, 571);
   ASSERT_EQ(falling->getX(), 270);
   EXPECT_EQ(falling->catchTest(), c.caught ? FasterBalls : NoCapsule);
-  EXPECT_EQ(falling->getState(), c.caught ? Over : Falling);
+  EXPECT_EQ(falling->getState(), c.caught ? CapsuleState::Over : CapsuleState::Falling);
   EXPECT_EQ(falling->getKind(), FasterBalls);
 }
 
@@ -143,7 +143,7 @@ TEST_F(CapsuleTest, CaughtCapsuleKeepsItsKindAndIsCaughtOnce) {
   Capsule* falling = dropTo(6, 1, 575);
   paddle.moveTo(falling->getX() + 12);
   EXPECT_EQ(falling->catchTest(), FasterBalls);
-  EXPECT_EQ(falling->getState(), Over);
+  EXPECT_EQ(falling->getState(), CapsuleState::Over);
   EXPECT_EQ(falling->getKind(), FasterBalls);
   EXPECT_EQ(falling->catchTest(), NoCapsule);
   const int y = falling->getY();

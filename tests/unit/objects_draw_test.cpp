@@ -79,7 +79,7 @@ TEST_F(DrawTest, PaddleDrawsTheCellOfItsWidthAndKeepsItsRectsAtTheWall) {
 
 TEST_F(DrawTest, BrickDrawsTheCellOfItsType) {
   SDL_Surface* bricks = sheet(550, 30, SDL_Rect{250, 0, 50, 30});
-  Brick brick(Hard2, 2, 3);
+  Brick brick(Hard2, GridCell{2, 3});
   EXPECT_TRUE(drawsExactly([&] { brick.draw(bricks, screen); }, SDL_Rect{157, 160, 50, 30}));
   EXPECT_TRUE(sameRect(brick.getScreenRect(), SDL_Rect{157, 160, 50, 30}));
 }
@@ -90,8 +90,8 @@ TEST_F(DrawTest, CapsuleDrawsFromItsOwnSheetOnlyWhileFalling) {
   SDL_Surface* blackBonus = blackSheet(192, 15);
   SDL_Surface* blackPenalty = blackSheet(72, 15);
 
-  Capsule good(Points10000, 1, 1, 2);
-  Capsule bad(NarrowerPaddle, 0, 1, 2);
+  Capsule good(Points10000, true, GridCell{1, 2});
+  Capsule bad(NarrowerPaddle, false, GridCell{1, 2});
   EXPECT_TRUE(drawsExactly([&] { good.draw(bonus, penalty, screen); }, nothing()));
   good.release();
   bad.release();
@@ -102,7 +102,7 @@ TEST_F(DrawTest, CapsuleDrawsFromItsOwnSheetOnlyWhileFalling) {
   EXPECT_TRUE(sameRect(good.getUpdateRect(), SDL_Rect{120, 135, 24, 17}));
 
   for (int pass = 0; pass < 300; ++pass) bad.fall();
-  ASSERT_EQ(bad.getState(), Over);
+  ASSERT_EQ(bad.getState(), CapsuleState::Over);
   EXPECT_TRUE(drawsExactly([&] { bad.draw(bonus, penalty, screen); }, nothing()));
 }
 
@@ -113,12 +113,12 @@ TEST_F(DrawTest, BallIsDrawnOnlyRestingOrMoving) {
   int lives = 3;
   int ballsInPlay = 1;
   Ball ball;
-  ball.link(&paddle, &speed, &lives, &ballsInPlay);
+  ball.link(&paddle, &speed, LivesCounter{&lives}, BallsInPlayCounter{&ballsInPlay});
   EXPECT_TRUE(drawsExactly([&] { ball.draw(picture, screen); }, nothing()));
-  ball.setState(Respawn);
+  ball.setState(BallState::Respawn);
   EXPECT_TRUE(drawsExactly([&] { ball.draw(picture, screen); }, nothing()));
   ball.update();
-  ASSERT_EQ(ball.getState(), Resting);
+  ASSERT_EQ(ball.getState(), BallState::Resting);
   EXPECT_TRUE(drawsExactly([&] { ball.draw(picture, screen); }, SDL_Rect{297, 573, 12, 12}));
   ball.launch();
   const SDL_Rect moved = ball.getScreenRect();

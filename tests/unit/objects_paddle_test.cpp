@@ -21,8 +21,8 @@ TEST(PaddleTest, StartsCentredAtNormalWidth) {
   Paddle paddle;
   EXPECT_EQ(paddle.getX(), 303.0);
   EXPECT_EQ(paddle.getWidth(), 75);
-  EXPECT_EQ(paddle.getShooting(), 0);
-  EXPECT_EQ(paddle.getDirection(), 1);
+  EXPECT_FALSE(paddle.isShooting());
+  EXPECT_EQ(paddle.getDirection(), PaddleDirection::Normal);
   expectRect(paddle.getSourceRect(), 50, 0, 75, 15);
   expectRect(paddle.getScreenRect(), 266, 585, 75, 15);
   expectRect(paddle.getUpdateRect(), 0, 585, 607, 15);
@@ -165,7 +165,7 @@ TEST(PaddleTest, GrowingAtAWallReachesPastItUntilTheNextMove) {
 TEST(PaddleTest, ResetKeepsReversedControlsAndForm) {
   Paddle paddle;
   paddle.reverse();
-  paddle.setShooting(1);
+  paddle.setShooting(true);
   paddle.grow();
   paddle.moveBy(-100);
   paddle.reset();
@@ -173,10 +173,10 @@ TEST(PaddleTest, ResetKeepsReversedControlsAndForm) {
   EXPECT_EQ(paddle.getWidth(), 75);
   EXPECT_EQ(paddle.getSourceRect().x, 50);
   EXPECT_EQ(paddle.getScreenRect().x, 266);
-  EXPECT_EQ(paddle.getDirection(), -1);
-  EXPECT_EQ(paddle.getShooting(), 1);
+  EXPECT_EQ(paddle.getDirection(), PaddleDirection::Reversed);
+  EXPECT_TRUE(paddle.isShooting());
   paddle.reverse();
-  EXPECT_EQ(paddle.getDirection(), 1);
+  EXPECT_EQ(paddle.getDirection(), PaddleDirection::Normal);
 }
 
 }  // namespace

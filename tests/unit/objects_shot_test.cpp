@@ -28,12 +28,12 @@ class ShotTest : public testsupport::GridFixture {
 };
 
 TEST_F(ShotTest, OffShotDoesNothing) {
-  EXPECT_EQ(shot.getState(), Off);
+  EXPECT_EQ(shot.getState(), ShotState::Off);
   expectRect(shot.getUpdateRect(), 0, 0, 0, 0);
   const double y = shot.getY();
   shot.fire();
   shot.update();
-  EXPECT_EQ(shot.getState(), Off);
+  EXPECT_EQ(shot.getState(), ShotState::Off);
   EXPECT_EQ(shot.getY(), y);
   EXPECT_EQ(shotsInFlight, 0);
   expectRect(shot.getUpdateRect(), 0, 0, 0, 0);
@@ -42,7 +42,7 @@ TEST_F(ShotTest, OffShotDoesNothing) {
 TEST_F(ShotTest, ArmingPutsItOnThePaddleAndTheNextUpdateSetsTheRects) {
   paddle.moveTo(200.5);
   shot.arm();
-  EXPECT_EQ(shot.getState(), Ready);
+  EXPECT_EQ(shot.getState(), ShotState::Ready);
   EXPECT_EQ(shot.getX(), 200.5);
   EXPECT_EQ(shot.getY(), 595.0);
   expectRect(shot.getUpdateRect(), 0, 0, 0, 0);
@@ -57,7 +57,7 @@ TEST_F(ShotTest, FiresFromThePaddleCentreAndKeepsItsX) {
   shot.arm();
   paddle.moveBy(100);
   shot.fire();
-  EXPECT_EQ(shot.getState(), Flying);
+  EXPECT_EQ(shot.getState(), ShotState::Flying);
   EXPECT_EQ(shotsInFlight, 1);
   EXPECT_EQ(shot.getX(), 303.0);
   EXPECT_EQ(shot.getY(), 589.0);
@@ -74,18 +74,18 @@ TEST_F(ShotTest, FiresFromThePaddleCentreAndKeepsItsX) {
 
 TEST_F(ShotTest, RisesToTheTopAndIsReadyAgainAtOnce) {
   fireFrom(303, 97);
-  EXPECT_EQ(shot.getState(), Flying);
+  EXPECT_EQ(shot.getState(), ShotState::Flying);
   EXPECT_EQ(shot.getY(), 13.0);
   expectRect(shot.getScreenRect(), 298, 8, 10, 10);
   shot.update();
-  EXPECT_EQ(shot.getState(), Ready);
+  EXPECT_EQ(shot.getState(), ShotState::Ready);
   EXPECT_EQ(shot.getY(), 595.0);
   EXPECT_EQ(shotsInFlight, 0);
   expectRect(shot.getUpdateRect(), 0, 8, 607, 10);
 
   paddle.moveTo(100);
   shot.fire();
-  EXPECT_EQ(shot.getState(), Flying);
+  EXPECT_EQ(shot.getState(), ShotState::Flying);
   EXPECT_EQ(shot.getX(), 100.0);
   EXPECT_EQ(shotsInFlight, 1);
 }
@@ -116,7 +116,7 @@ TEST_P(ShotProbeTest, ProbesTopThenLeftThenRight) {
   }
   fireFrom(c.x, 42);
   EXPECT_EQ(shot.getY(), 343.0);  // just below the rows: nothing was tested yet
-  EXPECT_EQ(shot.getState(), Flying);
+  EXPECT_EQ(shot.getState(), ShotState::Flying);
   shot.update();
   for (int column = 0; column < GRID_COLUMNS; ++column) {
     const Brick* cell = brick(7, column);
@@ -124,11 +124,11 @@ TEST_P(ShotProbeTest, ProbesTopThenLeftThenRight) {
     EXPECT_EQ(cell->getType(), column == c.hitColumn ? Soft1 : Soft2) << "column " << column;
   }
   if (c.hitColumn >= 0) {
-    EXPECT_EQ(shot.getState(), Ready);
+    EXPECT_EQ(shot.getState(), ShotState::Ready);
     EXPECT_EQ(shot.getY(), 595.0);
     EXPECT_EQ(shotsInFlight, 0);
   } else {
-    EXPECT_EQ(shot.getState(), Flying);
+    EXPECT_EQ(shot.getState(), ShotState::Flying);
     EXPECT_EQ(shot.getY(), 337.0);
   }
 }
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShotTest, IndestructibleBrickStopsTheShot) {
   placeBrick(5, 5, Indestructible);
   fireFrom(282, 1);
-  while (shot.getState() == Flying) shot.update();
+  while (shot.getState() == ShotState::Flying) shot.update();
   EXPECT_EQ(brick(5, 5)->getType(), Indestructible);
   EXPECT_EQ(shotsInFlight, 0);
 }
@@ -161,14 +161,14 @@ TEST_F(ShotTest, TopRowIsReachedByTheTopProbe) {
   EXPECT_EQ(brick(0, 5)->getType(), Soft1);
   shot.update();
   EXPECT_EQ(brick(0, 5)->getType(), EmptyCell);
-  EXPECT_EQ(shot.getState(), Ready);
+  EXPECT_EQ(shot.getState(), ShotState::Ready);
 }
 
 TEST_F(ShotTest, DisarmingStopsAFlyingShotAtOnce) {
   placeBrick(7, 5, Soft1);
   fireFrom(282, 40);
   shot.disarm();
-  EXPECT_EQ(shot.getState(), Off);
+  EXPECT_EQ(shot.getState(), ShotState::Off);
   EXPECT_EQ(shotsInFlight, 1);  // the game clears its count itself
   const double y = shot.getY();
   for (int pass = 0; pass < 10; ++pass) shot.update();

@@ -3,7 +3,8 @@
 //
 //   pass           one playPass of the busy scene: drawing, the rules, the
 //                  press, and the 116-rectangle screen update
-//   pass_no_update the same pass taken apart, without the screen update
+//   pass_no_update the same pass drawn off the display, without the screen
+//                  update
 //   floor          the 800 x 600 display filled black and pushed whole
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -38,36 +39,27 @@ void pass(benchmark::State& state) {
     state.PauseTiming();
     scene.prepareNextPass();
     state.ResumeTiming();
-    scene.game().playPass(0);
+    scene.game().playPass(false);
   }
 }
 
-// playPass without refreshScreen's SDL_UpdateRects; the queued press is
-// taken as the pass would take it.
+// The same pass drawn into a surface of the display's size and format that
+// is not the display, which SDL's screen update leaves alone.
 void passNoUpdate(benchmark::State& state) {
-  BusyScene scene(screen);
-  SDL_Rect rects[UPDATE_RECT_COUNT];
-  for (auto _ : state) {
-    if (skipWhenInterrupted(state)) break;
-    state.PauseTiming();
-    scene.prepareNextPass();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+  SDL_Surface* offScreen =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, screen->format->BitsPerPixel,
+                           screen->format->Rmask, screen->format->Gmask, screen->format->Bmask, 0);
+  {
+    BusyScene scene(offScreen);
+    for (auto _ : state) {
+      if (skipWhenInterrupted(state)) break;
+      state.PauseTiming();
+      scene.prepareNextPass();
+      state.ResumeTiming();
+      scene.game().playPass(false);
     }
-    state.ResumeTiming();
-    Game& game = scene.game();
-    game.collectUpdateRects(rects);
-    game.drawFrame();
-    game.stepBalls();
-    game.dropCapsules();
-    game.catchCapsules();
-    game.stepShots();
-    game.checkLevelCleared();
-    game.checkGameLost();
-    game.launchBalls();
-    game.fireShot();
-    benchmark::DoNotOptimize(rects);
   }
+  SDL_FreeSurface(offScreen);
 }
 
 void floorFill(benchmark::State& state) {

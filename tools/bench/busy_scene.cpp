@@ -34,21 +34,19 @@ void BusyScene::build() {
   current = std::make_unique<Game>(screen, 3, FACTOR_NORMAL);
   current->setPacer(Pacer::unpaced());
   current->start();
-  current->playPass(0);  // ball 0 onto the paddle
-  for (int i = 1; i < BALL_COUNT; ++i) current->addBall();
+  current->playPass(false);  // ball 0 onto the paddle
+  for (int i = 1; i < BALL_COUNT; ++i) current->giveCapsule(ExtraBall);
   for (int i = 0; i < BALL_COUNT; ++i) {
-    Ball& ball = current->getBall(i);
-    ball.setState(Moving);
-    ball.setDirection(LAUNCHES[i].a, LAUNCHES[i].b);
-    ball.setPosition(LAUNCHES[i].x, LAUNCHES[i].y);
+    const Launch& launch = LAUNCHES[i];
+    current->placeBall(i, launch.x, launch.y, launch.a, launch.b);
   }
   for (int cell : CAPSULE_CELLS) brickGrid[cell]->hit();
-  current->applyCapsule(ShootingPaddle);
+  current->giveCapsule(ShootingPaddle);
   passes = 0;
 }
 
 void BusyScene::prepareNextPass() {
   if (++passes > PASSES_PER_SCENE) build();
-  while (current->getBallsInPlay() < BALL_COUNT) current->addBall();
+  while (current->getBallsInPlay() < BALL_COUNT) current->giveCapsule(ExtraBall);
   pressButton();
 }
