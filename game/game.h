@@ -40,7 +40,10 @@ class Game {
 
   // The play loop: one pass returns -1 to go on, 0 or 1 to end the game.
   int playLoop(int demo);
+  // A whole pass, without waiting for its turn.
   int playPass(int demo);
+  // A pass up to its events: -1 to go on, 0 when a level test ended the game.
+  int updatePass(int demo);
   void autopilot();
   // Where the demonstration sends the paddle's centre for ball 0 at x.
   static double autopilotTarget(double ballX, int paddleWidth);
@@ -164,4 +167,6 @@ class Game {
   SDL_Surface* picNextLevel;
   SDL_Surface* picPause;
   Pacer pacer;
+  // A pass behind schedule left out its push.
+  bool pushLeftOut;
 };

@@ -5,13 +5,23 @@ int Game::playLoop(int demo) {
   hideCursor();
   pacer.restart();
   for (;;) {
-    int result = playPass(demo);
+    int result = updatePass(demo);
     if (result != -1) return result;
+    // The wait comes just before the events, so that what they bring is
+    // drawn at once by the next pass rather than a whole wait later.
     pacer.endTurn();
+    result = handleEvents();
+    if (result != -1) return result;
   }
 }
 
 int Game::playPass(int demo) {
+  int result = updatePass(demo);
+  if (result != -1) return result;
+  return handleEvents();
+}
+
+int Game::updatePass(int demo) {
   tickShootingTime();
   refreshScreen();
   stepBalls();
@@ -24,7 +34,7 @@ int Game::playPass(int demo) {
     autopilot();
     ballsFollowPaddle();
   }
-  return handleEvents();
+  return -1;
 }
 
 int Game::handleEvents() {
