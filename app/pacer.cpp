@@ -10,14 +10,13 @@ namespace {
 
 using Duration = Pacer::Duration;
 
-constexpr Duration PERIOD = std::chrono::duration_cast<Duration>(std::chrono::seconds(1)) /
-                            PASSES_PER_SECOND;
+constexpr Duration PERIOD =
+    std::chrono::duration_cast<Duration>(std::chrono::seconds(1)) / PASSES_PER_SECOND;
 
 // libstdc++'s steady clock is CLOCK_MONOTONIC, so its readings are
 // deadlines for clock_nanosleep on that clock.
 Duration steadyNow() {
-  return std::chrono::duration_cast<Duration>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
 void sleepUntilSteady(Duration deadline) {
@@ -30,8 +29,8 @@ void sleepUntilSteady(Duration deadline) {
 
 Duration dueAt(Duration start, long long turn) {
   // From the start each time: PERIOD is rounded down to whole nanoseconds.
-  return start + std::chrono::duration_cast<Duration>(std::chrono::seconds(turn)) /
-                     PASSES_PER_SECOND;
+  return start +
+         std::chrono::duration_cast<Duration>(std::chrono::seconds(turn)) / PASSES_PER_SECOND;
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ Menu::Menu()
       lives(0),
       speedFactor(0.0),
       displayMode(0),
-      pacer() {
+      pacer(),
+      screenChanged(true),
+      drawnNotShown(true) {
   lives = 3;
   speedFactor = FACTOR_NORMAL;
   displayMode = 0;  // the program starts in full screen
@@ -164,14 +166,23 @@ void Menu::runMainMenu(SDL_Surface* screen) {
   int quit = 0;
   // The flag is looked at only here, once the queue is empty: with several
   // presses queued in one turn, the last action that assigns it decides.
+  screenChanged = true;
   while (quit == 0) {
-    // Shows what the previous turn drew.
-    presentWhole(screen);
-    drawMainMenu(screen);
+    refreshIfChanged(screen, &Menu::drawMainMenu);
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleMainEvent(screen, event, quit);
     pacer.endTurn();
   }
+}
+
+// A still screen is neither redrawn nor pushed. A turn after a change shows
+// what the previous turn drew and redraws; the turn after it shows that.
+void Menu::refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*) const) {
+  if (!screenChanged && !drawnNotShown) return;
+  presentWhole(screen);
+  drawnNotShown = screenChanged;
+  if (screenChanged) (this->*draw)(screen);
+  screenChanged = false;
 }
 
 void Menu::drawMainMenu(SDL_Surface* screen) const {
@@ -185,10 +196,13 @@ void Menu::drawMainMenu(SDL_Surface* screen) const {
 
 void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, int& quit) {
   switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN: handleMainPress(screen, event.button, quit); break;
+    case SDL_MOUSEBUTTONDOWN:
+      screenChanged = true;
+      handleMainPress(screen, event.button, quit);
+      break;
     case SDL_MOUSEMOTION:
       for (SubMenu* button : {newGameButton, demoButton, optionsButton, quitButton}) {
-        button->trackMouse(screen, event.motion.x, event.motion.y);
+        if (button->trackMouse(screen, event.motion.x, event.motion.y)) screenChanged = true;
       }
       break;
     case SDL_QUIT: quit = 1; break;
@@ -223,9 +237,9 @@ void Menu::playGame(SDL_Surface* screen, int demo, int& quit) {
 int Menu::runOptions(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
+  screenChanged = true;
   for (;;) {
-    presentWhole(screen);
-    drawOptions(screen);
+    refreshIfChanged(screen, &Menu::drawOptions);
     // A return leaves the rest of the queue to the main menu.
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -251,11 +265,11 @@ int Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
       // The other buttons' highlights mark the chosen values, not the pointer.
-      backButton->trackMouse(screen, event.motion.x, event.motion.y);
+      if (backButton->trackMouse(screen, event.motion.x, event.motion.y)) screenChanged = true;
       return -1;
     case SDL_KEYDOWN: return event.key.keysym.sym == SDLK_ESCAPE ? 0 : -1;
     case SDL_QUIT: return 1;
-    case SDL_MOUSEBUTTONDOWN: return handleOptionsPress(screen, event.button);
+    case SDL_MOUSEBUTTONDOWN: screenChanged = true; return handleOptionsPress(screen, event.button);
     default: return -1;
   }
 }

@@ -49,6 +49,7 @@ class Menu {
   void createMainButtons();
   void createOptionButtons();
 
+  void refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*) const);
   void drawMainMenu(SDL_Surface* screen) const;
   void handleMainEvent(SDL_Surface* screen, const SDL_Event& event, int& quit);
   void handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, int& quit);
@@ -88,4 +89,8 @@ class Menu {
   double speedFactor;
   int displayMode;  // 0 full screen, 1 windowed
   Pacer pacer;
+  // Something the screen shows changed (a highlight, a click, a switch of
+  // display mode): the next turn redraws and pushes.
+  bool screenChanged;
+  bool drawnNotShown;  // the last redraw is not pushed yet
 };

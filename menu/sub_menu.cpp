@@ -51,16 +51,16 @@ bool SubMenu::isInside(int px, int py) const {
   return x < px && px < x + width && y < py && py < y + height;
 }
 
-void SubMenu::trackMouse(SDL_Surface* screen, int px, int py) {
+bool SubMenu::trackMouse(SDL_Surface* screen, int px, int py) {
   if (isInside(px, py)) {
-    if (state == 1) {
-      setHighlighted();
-      draw(screen);
-    }
-  } else if (state == 2) {
+    if (state != 1) return false;
+    setHighlighted();
+  } else {
+    if (state != 2) return false;
     setNormal();
-    draw(screen);
   }
+  draw(screen);
+  return true;
 }
 
 int SubMenu::isClicked(SDL_MouseButtonEvent event) const {

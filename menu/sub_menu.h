@@ -15,8 +15,8 @@ class SubMenu {
   // Blits the current picture, cut to the normal picture's size.
   void draw(SDL_Surface* screen) const;
   // Highlights or clears the button as the pointer enters or leaves it,
-  // and redraws it only on such a change.
-  void trackMouse(SDL_Surface* screen, int px, int py);
+  // and redraws it only on such a change, which it tells.
+  bool trackMouse(SDL_Surface* screen, int px, int py);
   int isClicked(SDL_MouseButtonEvent event) const;
   void setNormal();
   void setHighlighted();
