@@ -39,8 +39,8 @@ TEST_F(MenuStillTest, TheMainMenuRedrawsOnlyAfterAHighlightChangesOrAClick) {
 
 TEST_F(MenuStillTest, TheOptionsScreenRedrawsOnlyAfterAHighlightChangesOrAClick) {
   testing::internal::CaptureStdout();
-  buildMenu({nothing, nothing, [] { pressOn(Lives1); }, nothing, nothing,
-             [] { moveOnto(Back); }, nothing, [] { pushKey(SDLK_ESCAPE); }});
+  buildMenu({nothing, nothing, [] { pressOn(Lives1); }, nothing, nothing, [] { moveOnto(Back); },
+             nothing, [] { pushKey(SDLK_ESCAPE); }});
   EXPECT_EQ(menu->runOptions(display.screen()), 0);
   EXPECT_EQ(redraws(testing::internal::GetCapturedStdout()), 3);
   EXPECT_EQ(menu->getLives(), 1);
