@@ -111,6 +111,16 @@ void mergeIfMany(std::vector<SDL_Rect>& bands) {
   }
 }
 
+// The 1.2 layer over SDL 2 shows a push of part of the screen only when it
+// next takes the window system's events a frame's time after it last
+// showed one, which a paced loop does after its wait: a whole frame late.
+// A push of the whole screen it shows at once, and the picture it sends is
+// small beside the scaling that every showing costs anyway.
+void showNow(SDL_Surface* screen) {
+  SDL_UpdateRect(screen, 0, 0, 0, 0);
+  if (screen == SDL_GetVideoSurface()) keepAll(screen);
+}
+
 // Sends the changed parts of the areas and keeps them in the copy.
 void presentChanges(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
   std::vector<SDL_Rect> bands;
@@ -121,6 +131,7 @@ void presentChanges(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
   mergeIfMany(bands);
   SDL_UpdateRects(screen, int(bands.size()), bands.data());
   for (const SDL_Rect& band : bands) keepRect(screen, band);
+  showNow(screen);
 }
 
 bool wholeScreen(const SDL_Rect& rect) {
@@ -147,6 +158,7 @@ void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
   }
   if (screen != SDL_GetVideoSurface() || !copyMatches(screen)) {
     SDL_UpdateRects(screen, count, rects);
+    showNow(screen);
     return;
   }
   // Within the rectangles, what the screen already shows need not be sent.
