@@ -53,7 +53,8 @@ void probeInChild(int out) {
   auto openDisplay = symbol<Display* (*)(const char*)>(x11, "XOpenDisplay");
   auto defaultScreen = symbol<int (*)(Display*)>(x11, "XDefaultScreen");
   auto rootWindow = symbol<Window (*)(Display*, int)>(x11, "XRootWindow");
-  auto createColormap = symbol<Colormap (*)(Display*, Window, Visual*, int)>(x11, "XCreateColormap");
+  auto createColormap =
+      symbol<Colormap (*)(Display*, Window, Visual*, int)>(x11, "XCreateColormap");
   auto createWindow =
       symbol<Window (*)(Display*, Window, int, int, unsigned, unsigned, unsigned, int, unsigned,
                         Visual*, unsigned long, XSetWindowAttributes*)>(x11, "XCreateWindow");
@@ -142,4 +143,9 @@ void chooseRendererForDisplay() {
   if (choice != RendererChoice::Software) return;
   setenv("SDL_RENDER_DRIVER", "software", 0);
   setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+  // In software, scaling the picture to the screen at every showing is
+  // most of the cost: nearest pixels cost about two thirds of smoothing at
+  // 1920 x 1080 and let 3840 x 2160 show half the passes instead of a third,
+  // for a picture a little blockier at 1.8 times and as sharp at 3.6.
+  setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
 }

@@ -10,7 +10,7 @@
 
 enum class RendererChoice {
   FromEnvironment,  // the environment already says which renderer
-  Software,         // SDL's software renderer, nearest-pixel scaling
+  Software,         // SDL's software renderer, scaling to the nearest pixel
   OpenGL,           // SDL's default: OpenGL on a real graphics driver
 };
 

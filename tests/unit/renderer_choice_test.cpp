@@ -28,8 +28,7 @@ TEST(RendererChoice, FollowsWhatOpenGLReallyIs) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(chooseRenderer(false, c.glRenderer), c.expected) << c.glRenderer;
-    EXPECT_EQ(chooseRenderer(true, c.glRenderer), RendererChoice::FromEnvironment)
-        << c.glRenderer;
+    EXPECT_EQ(chooseRenderer(true, c.glRenderer), RendererChoice::FromEnvironment) << c.glRenderer;
   }
 }
 
@@ -56,14 +55,18 @@ std::string variable(const char* name) {
   return value ? value : "(unset)";
 }
 
-TEST(RendererChoice, WithoutAnX11DisplayTheSoftwareRendererIsSet) {
-  ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
-  ScopedVariable render("SDL_RENDER_DRIVER", nullptr);
-  ScopedVariable acceleration("SDL_FRAMEBUFFER_ACCELERATION", nullptr);
-  EXPECT_EQ(probeGlRenderer(), "");
-  chooseRendererForDisplay();
-  EXPECT_EQ(variable("SDL_RENDER_DRIVER"), "software");
-  EXPECT_EQ(variable("SDL_FRAMEBUFFER_ACCELERATION"), "0");
+TEST(RendererChoice, WithoutAnX11DisplayTheSoftwareRendererIsSetWithNearestScaling) {
+  for (const char* scaling : {static_cast<const char*>(nullptr), "linear"}) {
+    ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
+    ScopedVariable render("SDL_RENDER_DRIVER", nullptr);
+    ScopedVariable acceleration("SDL_FRAMEBUFFER_ACCELERATION", nullptr);
+    ScopedVariable method("SDL12COMPAT_SCALE_METHOD", scaling);
+    EXPECT_EQ(probeGlRenderer(), "");
+    chooseRendererForDisplay();
+    EXPECT_EQ(variable("SDL_RENDER_DRIVER"), "software");
+    EXPECT_EQ(variable("SDL_FRAMEBUFFER_ACCELERATION"), "0");
+    EXPECT_EQ(variable("SDL12COMPAT_SCALE_METHOD"), scaling ? scaling : "nearest");
+  }
 }
 
 TEST(RendererChoice, TheEnvironmentsOwnChoiceIsLeftAlone) {
@@ -71,12 +74,14 @@ TEST(RendererChoice, TheEnvironmentsOwnChoiceIsLeftAlone) {
     ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
     ScopedVariable render("SDL_RENDER_DRIVER", nullptr);
     ScopedVariable acceleration("SDL_FRAMEBUFFER_ACCELERATION", nullptr);
+    ScopedVariable method("SDL12COMPAT_SCALE_METHOD", nullptr);
     setenv(name, "opengl", 1);
     chooseRendererForDisplay();
     EXPECT_EQ(variable("SDL_RENDER_DRIVER"),
               std::string(name) == "SDL_RENDER_DRIVER" ? "opengl" : "(unset)");
     EXPECT_EQ(variable("SDL_FRAMEBUFFER_ACCELERATION"),
               std::string(name) == "SDL_FRAMEBUFFER_ACCELERATION" ? "opengl" : "(unset)");
+    EXPECT_EQ(variable("SDL12COMPAT_SCALE_METHOD"), "(unset)");
   }
 }
 
