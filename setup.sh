@@ -8,10 +8,10 @@ set -euo pipefail
 # standalone SDL 1.2 instead, which conflicts with the compatibility layer.
 packages=(
   g++ cmake make pkg-config
-  libsdl1.2-compat-dev libsdl-image1.2-dev
+  libsdl1.2-compat-dev libsdl-image1.2-dev libx11-dev libgl-dev
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
-  xvfb xauth xfonts-base xdotool imagemagick x11-utils python3 python3-pil
+  xvfb xauth xfonts-base xdotool imagemagick x11-utils python3 python3-pil openbox
   desktop-file-utils man-db dpkg-dev file
 )
 
