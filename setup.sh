@@ -17,6 +17,8 @@ play_packages=(
   libsdl1.2-compat-dev libsdl-image1.2-dev
   # The picture checks read JPEG headers with libjpeg itself.
   libjpeg-dev
+  # The renderer probe asks X11 and OpenGL what the display really has.
+  libx11-dev libgl-dev
 )
 
 test_packages=(

@@ -118,7 +118,19 @@ void mergeIfMany(std::vector<SDL_Rect>& bands) {
   bands.assign(1, SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)});
 }
 
+bool copyIsWhole(const SDL_Surface* screen) {
+  return std::memcmp(shown.pixels.data(), rowOf(screen, 0), shown.pixels.size()) == 0;
+}
+
 // Sends the changed parts of the areas and keeps them in the copy.
+//
+// The 1.2 layer over SDL 2 shows a push of part of the screen only when it
+// next takes the window system's events a frame's time after it last
+// showed one, which a paced loop does after its wait: a whole frame late.
+// A push of the whole screen it shows at once. So when the screen, once
+// the changes are sent, shows the whole display surface (as it does but
+// for a change a rectangle push leaves off), the whole surface is pushed:
+// the same pixels, shown now.
 void presentChanges(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
   std::vector<SDL_Rect> bands;
   for (const SDL_Rect& area : areas) {
@@ -126,8 +138,9 @@ void presentChanges(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
   }
   if (bands.empty()) return;
   mergeIfMany(bands);
-  SDL_UpdateRects(screen, int(bands.size()), bands.data());
   for (const SDL_Rect& band : bands) keepRect(screen, band);
+  if (copyIsWhole(screen)) SDL_UpdateRect(screen, 0, 0, 0, 0);
+  else SDL_UpdateRects(screen, int(bands.size()), bands.data());
 }
 
 bool wholeScreen(const SDL_Rect& rect) {

@@ -1,36 +1,81 @@
 #include "pacer.h"
 
+#include <time.h>
+
+#include <memory>
+
 #include "constants.h"
 
-Pacer::Pacer() : Pacer(SDL_GetTicks, SDL_Delay) {}
+namespace {
 
-Pacer::Pacer(Now nowFn, Sleep sleepFn)
-    : now(std::move(nowFn)), sleep(std::move(sleepFn)), paced(true), start(0), turn(0) {
+using Duration = Pacer::Duration;
+
+constexpr Duration PERIOD =
+    std::chrono::duration_cast<Duration>(std::chrono::seconds(1)) / PASSES_PER_SECOND;
+
+// libstdc++'s steady clock is CLOCK_MONOTONIC, so its readings are
+// deadlines for clock_nanosleep on that clock.
+Duration steadyNow() {
+  return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void sleepUntilSteady(Duration deadline) {
+  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline);
+  timespec when = {time_t(seconds.count()), long((deadline - seconds).count())};
+  // Interrupted by a signal: sleep on to the same deadline.
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr) != 0) {
+  }
+}
+
+Duration dueAt(Duration start, long long turn) {
+  // From the start each time: PERIOD is rounded down to whole nanoseconds.
+  return start +
+         std::chrono::duration_cast<Duration>(std::chrono::seconds(turn)) / PASSES_PER_SECOND;
+}
+
+}  // namespace
+
+Pacer::Pacer() : Pacer(steadyNow, sleepUntilSteady) {}
+
+Pacer::Pacer(Now nowFn, SleepUntil sleepFn)
+    : now(std::move(nowFn)), sleepUntil(std::move(sleepFn)), start(0), turn(0), lateTurns(0) {
+  restart();
+}
+
+// The clock is read once a turn, as before the sleep was to a deadline.
+Pacer::Pacer(NowMs nowMs, SleepMs sleepMs) : start(0), turn(0), lateTurns(0) {
+  auto lastReading = std::make_shared<Duration>(0);
+  now = [nowMs, lastReading] {
+    *lastReading = std::chrono::milliseconds(nowMs());
+    return *lastReading;
+  };
+  sleepUntil = [sleepMs, lastReading](Duration deadline) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - *lastReading);
+    sleepMs(Uint32(left.count()));
+  };
   restart();
 }
 
 Pacer Pacer::unpaced() {
-  Pacer pacer([] { return Uint32(0); }, [](Uint32) {});
-  pacer.paced = false;
-  return pacer;
+  return Pacer([] { return Duration(0); }, [](Duration) {});
 }
 
 void Pacer::restart() {
   start = now();
   turn = 0;
+  lateTurns = 0;
 }
 
 void Pacer::endTurn() {
-  if (!paced) return;
   ++turn;
-  Uint32 due = start + Uint32(Uint64(turn) * 1000 / PASSES_PER_SECOND);
-  Uint32 current = now();
-  // Unsigned difference: correct across the 49-day wrap of the tick count.
-  Sint32 ahead = Sint32(due - current);
-  if (ahead > 0) {
-    sleep(Uint32(ahead));
+  Duration due = dueAt(start, turn);
+  Duration current = now();
+  if (current <= due) {
+    lateTurns = 0;
+    sleepUntil(due);
+  } else if (lateTurns < MAX_LATE_TURNS && current - due < PERIOD * MAX_LATE_TURNS) {
+    ++lateTurns;
   } else {
-    start = current;
-    turn = 0;
+    restart();
   }
 }

@@ -1,32 +1,50 @@
 // Holds a loop to a fixed number of turns per second.
 //
-// Turn k of a schedule is due at its start plus k * 1000 / PASSES_PER_SECOND
-// milliseconds, computed from the start each time so that rounding never
-// drifts. A turn that finds itself late starts at once and the schedule
-// restarts from it: a late turn is never made up with a burst of turns.
+// Turn k of a schedule is due at its start plus k / PASSES_PER_SECOND
+// seconds, computed from the start each time so that rounding never drifts,
+// and waited for as a deadline rather than as a length of sleep, so that
+// the time a wake-up runs over is not added to the next turn.
+//
+// A turn that ends after its successor was due is late. Up to
+// MAX_LATE_TURNS turns in a row may be late: they start at once, and
+// behind() tells the loop so, which may then leave out work that does not
+// count (the push of a frame) to catch up. Past that bound, or once the
+// loop is that many periods behind, the schedule restarts from the late
+// turn: a long stall is never made up with a burst of turns.
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <functional>
 
 class Pacer {
  public:
-  using Now = std::function<Uint32()>;
-  using Sleep = std::function<void(Uint32)>;
+  using Duration = std::chrono::nanoseconds;
+  using Now = std::function<Duration()>;
+  using SleepUntil = std::function<void(Duration)>;
+  // A clock in whole milliseconds, as tests and tools keep it by hand: the
+  // sleep is given the milliseconds to the deadline, rounded up.
+  using NowMs = std::function<Uint32()>;
+  using SleepMs = std::function<void(Uint32)>;
 
-  Pacer();                      // SDL_GetTicks and SDL_Delay
-  Pacer(Now now, Sleep sleep);  // a clock of the caller's, for tests and tools
-  static Pacer unpaced();       // never waits
+  static constexpr int MAX_LATE_TURNS = 3;
+
+  Pacer();  // the steady clock, and a sleep to an absolute deadline on it
+  Pacer(Now now, SleepUntil sleepUntil);
+  Pacer(NowMs nowMs, SleepMs sleepMs);
+  static Pacer unpaced();  // a clock that never moves: never waits, never late
 
   // Starts a new schedule: the next turn is due one period from now.
   void restart();
   // Called at the end of each turn: waits until the next turn is due.
   void endTurn();
+  // Whether the turn now starting began behind its schedule.
+  bool behind() const { return lateTurns > 0; }
 
  private:
   Now now;
-  Sleep sleep;
-  bool paced;
-  Uint32 start;
-  Uint32 turn;
+  SleepUntil sleepUntil;
+  Duration start;
+  long long turn;
+  int lateTurns;
 };

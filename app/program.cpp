@@ -10,6 +10,7 @@
 #include "constants.h"
 #include "display.h"
 #include "loaders.h"
+#include "renderer_choice.h"
 
 namespace {
 
@@ -22,16 +23,6 @@ void printStartBanner() {
 void printEndBanner() {
   std::cout << std::endl;
   std::cout << "....... Fin du Jeu ......." << std::endl;
-}
-
-// Under the 1.2 layer SDL 2 would show the display through OpenGL, which
-// on a machine without a graphics driver (a virtual X server among them)
-// is a software OpenGL costing more than a core and some 90 MB for an
-// 800 x 600 picture. SDL's own software renderer shows the same pixels. A
-// choice already made in the environment is left alone.
-void preferSoftwareRendering() {
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
 }
 
 // What the task bar and the window switcher show. The game needs no icon:
@@ -72,7 +63,7 @@ SDL_Surface* openScreen() {
 int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   // Built before SDL starts: the menu's pictures are read with no display.
   Menu menu;
-  preferSoftwareRendering();
+  chooseRendererForDisplay();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
     std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
     return 0;

@@ -43,7 +43,8 @@ Game::Game(SDL_Surface* display, int startLives, double factor)
       picVictory(nullptr),
       picNextLevel(nullptr),
       picPause(nullptr),
-      pacer() {
+      pacer(),
+      pushLeftOut(false) {
   setUpLevel();
   linkObjects();
   loadPictures();

@@ -78,6 +78,8 @@ class Game {
 
   // The play loop.
   int playLoop(bool demo);
+  // A pass up to its events: -1 to go on, 0 or 1 when a level test ended the game.
+  int updatePass(bool demo);
   void autopilot();
   void leaveGame();
   // -1 when P resumed play, 1 when the window was closed.
@@ -183,4 +185,6 @@ class Game {
   SDL_Surface* picNextLevel;
   SDL_Surface* picPause;
   Pacer pacer;
+  // A pass behind schedule left out its push.
+  bool pushLeftOut;
 };

@@ -18,13 +18,23 @@ int Game::playLoop(bool demo) {
   hideCursor();
   pacer.restart();
   for (;;) {
-    int result = playPass(demo);
+    int result = updatePass(demo);
     if (result != -1) return result;
+    // The wait comes just before the events, so that what they bring is
+    // drawn at once by the next pass rather than a whole wait later.
     pacer.endTurn();
+    result = handleEvents(demo);
+    if (result != -1) return result;
   }
 }
 
 int Game::playPass(bool demo) {
+  int result = updatePass(demo);
+  if (result != -1) return result;
+  return handleEvents(demo);
+}
+
+int Game::updatePass(bool demo) {
   tickShootingTime();
   countScoreUp();
   refreshScreen();
@@ -40,7 +50,7 @@ int Game::playPass(bool demo) {
     autopilot();
     ballsFollowPaddle();
   }
-  return handleEvents(demo);
+  return -1;
 }
 
 int Game::handleEvents(bool demo) {

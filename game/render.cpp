@@ -41,7 +41,17 @@ void Game::refreshScreen() {
   SDL_Rect rects[UPDATE_RECT_COUNT];
   collectUpdateRects(rects);
   drawFrame();
-  presentRects(screen, withoutEmptyRects(rects, UPDATE_RECT_COUNT), rects);
+  // Behind schedule the pass keeps the game's time but leaves out its push,
+  // the cost that depends on the display. The next push sends everything
+  // that changed since the last one: the left-out passes' rectangles were
+  // never sent.
+  if (pacer.behind()) {
+    pushLeftOut = true;
+    return;
+  }
+  if (pushLeftOut) presentWhole(screen);
+  else presentRects(screen, withoutEmptyRects(rects, UPDATE_RECT_COUNT), rects);
+  pushLeftOut = false;
 }
 
 // An empty rectangle (an unarmed shot, a missing border) refreshes nothing,

@@ -60,7 +60,9 @@ Menu::Menu()
       lives(0),
       speedFactor(0.0),
       displayMode(DisplayMode::FullScreen),
-      pacer() {
+      pacer(),
+      screenChanged(true),
+      drawnNotShown(true) {
   lives = 3;
   speedFactor = FACTOR_NORMAL;
   displayMode = DisplayMode::FullScreen;  // the program starts in full screen
@@ -112,10 +114,9 @@ void Menu::runMainMenu(SDL_Surface* screen) {
   bool quit = false;
   // The flag is looked at only here, once the queue is empty: with several
   // presses queued in one turn, the last action that assigns it decides.
+  screenChanged = true;
   while (!quit) {
-    // Shows what the previous turn drew.
-    presentWhole(screen);
-    drawMainMenu(screen);
+    refreshIfChanged(screen, &Menu::drawMainMenu);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       handleMainEvent(screen, event, quit);
@@ -123,6 +124,16 @@ void Menu::runMainMenu(SDL_Surface* screen) {
     }
     pacer.endTurn();
   }
+}
+
+// A still screen is neither redrawn nor pushed. A turn after a change shows
+// what the previous turn drew and redraws; the turn after it shows that.
+void Menu::refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*) const) {
+  if (!screenChanged && !drawnNotShown) return;
+  presentWhole(screen);
+  drawnNotShown = screenChanged;
+  if (screenChanged) (this->*draw)(screen);
+  screenChanged = false;
 }
 
 void Menu::drawMainMenu(SDL_Surface* screen) const {
@@ -134,11 +145,17 @@ void Menu::drawMainMenu(SDL_Surface* screen) const {
 void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, bool& quit) {
   hoverChanges.reset();
   switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN: handleMainPress(screen, event.button, quit); break;
-    case SDL_MOUSEMOTION: trackPointer(MenuScreen::Main, event.motion); break;
+    case SDL_MOUSEBUTTONDOWN:
+      screenChanged = true;
+      handleMainPress(screen, event.button, quit);
+      break;
+    case SDL_MOUSEMOTION:
+      trackPointer(MenuScreen::Main, event.motion);
+      if (hoverChanges.any()) screenChanged = true;
+      break;
     case SDL_QUIT: quit = true; break;
     default:  // keys included: the main menu answers only the mouse
-      repaintAsked(event);
+      if (repaintAsked(event)) screenChanged = true;
       break;
   }
 }
@@ -174,9 +191,9 @@ void Menu::playGame(SDL_Surface* screen, bool demo, bool& quit) {
 int Menu::runOptions(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
+  screenChanged = true;
   for (;;) {
-    presentWhole(screen);
-    drawOptions(screen);
+    refreshIfChanged(screen, &Menu::drawOptions);
     // A return leaves the rest of the queue to the main menu.
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -202,11 +219,14 @@ int Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       // The other buttons' highlights mark the chosen values, not the pointer.
       trackPointer(MenuScreen::Options, event.motion);
+      if (hoverChanges.any()) screenChanged = true;
       return -1;
     case SDL_KEYDOWN: return event.key.keysym.sym == SDLK_ESCAPE ? 0 : -1;
     case SDL_QUIT: return 1;
-    case SDL_MOUSEBUTTONDOWN: return handleOptionsPress(screen, event.button);
-    default: repaintAsked(event); return -1;
+    case SDL_MOUSEBUTTONDOWN: screenChanged = true; return handleOptionsPress(screen, event.button);
+    default:
+      if (repaintAsked(event)) screenChanged = true;
+      return -1;
   }
 }
 

@@ -56,6 +56,7 @@ class Menu {
   // The first button of the screen, in table order, that a press fell on.
   const ButtonRow* buttonUnder(MenuScreen shown, const SDL_MouseButtonEvent& press) const;
 
+  void refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*) const);
   void drawMainMenu(SDL_Surface* screen) const;
   void handleMainEvent(SDL_Surface* screen, const SDL_Event& event, bool& quit);
   void handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, bool& quit);
@@ -84,4 +85,8 @@ class Menu {
   double speedFactor;
   DisplayMode displayMode;
   Pacer pacer;
+  // Something the screen shows changed (a highlight, a click, a switch of
+  // display mode): the next turn redraws and pushes.
+  bool screenChanged;
+  bool drawnNotShown;  // the last redraw is not pushed yet
 };

@@ -45,7 +45,7 @@ TEST(PlayLoop, EndsOneTurnPerPassWithTheCursorHiddenAndTheInputGrabbed) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(game->run(false), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Le jeu est lancé\n");
-  EXPECT_EQ(turnsSeen, 5) << "six passes, a turn ended after each but the last";
+  EXPECT_EQ(turnsSeen, 5) << "five passes, each waiting for its turn just before its events";
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), FIELD_MIDDLE + 4);
   EXPECT_TRUE(cursorShown());
   EXPECT_FALSE(inputGrabbed());

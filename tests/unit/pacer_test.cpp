@@ -1,4 +1,4 @@
-// The pace of every loop, on a clock the test moves by hand.
+// The pace of every loop, on clocks the test moves by hand.
 #include "app/pacer.h"
 
 #include <gtest/gtest.h>
@@ -9,88 +9,144 @@
 
 namespace {
 
-// A clock that moves only when told to, or when the pacer sleeps.
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+using Duration = Pacer::Duration;
+
+// A clock that moves only when told to, or when the pacer sleeps; a sleep
+// wakes up `overshoot` past its deadline, as real sleeps do.
 struct FakeClock {
-  Uint32 now = 0;
-  std::vector<Uint32> sleeps;
+  Duration now{0};
+  Duration overshoot{0};
+  std::vector<Duration> deadlines;
   Pacer pacer() {
     return Pacer([this] { return now; },
-                 [this](Uint32 ms) {
-                   sleeps.push_back(ms);
-                   now += ms;
+                 [this](Duration deadline) {
+                   deadlines.push_back(deadline);
+                   now = deadline + overshoot;
                  });
   }
 };
 
-Uint32 dueAt(Uint32 start, Uint32 turn) { return start + turn * 1000 / PASSES_PER_SECOND; }
+Duration dueAt(Duration start, long long turn) {
+  return start + Duration(std::chrono::seconds(turn)) / PASSES_PER_SECOND;
+}
 
-TEST(Pacer, TurnsAreDueAtFixedTimesFromTheStartWithoutDrift) {
-  for (Uint32 workPerTurn : {0u, 5u, 15u}) {
+TEST(Pacer, SleepsToDeadlinesAtFixedTimesFromTheStartWithoutDrift) {
+  struct Case {
+    Duration workPerTurn;
+    Duration overshoot;
+  } cases[] = {{Duration(0), Duration(0)},
+               {milliseconds(5), Duration(0)},
+               {milliseconds(15), Duration(0)},
+               // A wake-up that runs over is not carried into the next turn.
+               {milliseconds(2), microseconds(900)}};
+  for (const Case& c : cases) {
     FakeClock clock;
-    clock.now = 1234;
+    clock.now = milliseconds(1234);
+    clock.overshoot = c.overshoot;
     Pacer pacer = clock.pacer();
-    for (Uint32 turn = 1; turn <= 600; ++turn) {
-      clock.now += workPerTurn;
+    for (long long turn = 1; turn <= 600; ++turn) {
+      clock.now += c.workPerTurn;
       pacer.endTurn();
-      ASSERT_EQ(clock.now, dueAt(1234, turn)) << "turn " << turn << ", work " << workPerTurn;
+      ASSERT_FALSE(pacer.behind()) << "turn " << turn;
+      ASSERT_EQ(clock.deadlines.back(), dueAt(milliseconds(1234), turn)) << "turn " << turn;
     }
-    EXPECT_EQ(clock.now, 1234u + 10000u);
+    EXPECT_EQ(clock.now, milliseconds(1234 + 10000) + c.overshoot);
   }
 }
 
-TEST(Pacer, ALateTurnStartsAtOnceAndTheScheduleRestartsFromIt) {
+TEST(Pacer, ATurnExactlyOnTimeIsNotBehind) {
+  FakeClock clock;
+  Pacer pacer = clock.pacer();
+  clock.now = dueAt(Duration(0), 1);
+  pacer.endTurn();
+  EXPECT_FALSE(pacer.behind());
+  pacer.endTurn();
+  EXPECT_EQ(clock.deadlines, (std::vector<Duration>{dueAt(Duration(0), 1), dueAt(Duration(0), 2)}));
+}
+
+TEST(Pacer, ALittleLateTurnStartsAtOnceBehindAndKeepsTheSchedule) {
+  FakeClock clock;
+  Pacer pacer = clock.pacer();
+  clock.now += milliseconds(20);  // turn 1 was due at 16.7 ms
+  pacer.endTurn();
+  EXPECT_TRUE(pacer.behind());
+  EXPECT_TRUE(clock.deadlines.empty()) << "a late turn must not wait";
+  clock.now += milliseconds(1);
+  pacer.endTurn();
+  EXPECT_FALSE(pacer.behind());
+  EXPECT_EQ(clock.deadlines, std::vector<Duration>{dueAt(Duration(0), 2)})
+      << "caught up on the first schedule";
+}
+
+TEST(Pacer, NoMoreThanTheBoundOfTurnsInARowAreBehind) {
+  // Every turn takes 20 ms of a 16.7 ms period: the loop can never catch up.
+  FakeClock clock;
+  Pacer pacer = clock.pacer();
+  std::vector<bool> behind;
+  for (int turn = 0; turn < 2 * (Pacer::MAX_LATE_TURNS + 1); ++turn) {
+    clock.now += milliseconds(20);
+    pacer.endTurn();
+    behind.push_back(pacer.behind());
+  }
+  std::vector<bool> expected;
+  for (int round = 0; round < 2; ++round) {
+    expected.insert(expected.end(), Pacer::MAX_LATE_TURNS, true);
+    expected.push_back(false);  // the schedule restarted from this turn
+  }
+  EXPECT_EQ(behind, expected);
+  EXPECT_TRUE(clock.deadlines.empty());
+}
+
+TEST(Pacer, AStallRestartsTheScheduleAtOnceWithoutABurst) {
   FakeClock clock;
   Pacer pacer = clock.pacer();
   pacer.endTurn();
+  clock.now += milliseconds(100);
+  Duration late = clock.now;
   pacer.endTurn();
-  ASSERT_EQ(clock.now, dueAt(0, 2));
-  // A turn that took 100 ms, far past the due time of turn 3.
-  clock.now += 100;
-  Uint32 late = clock.now;
-  size_t sleepsBefore = clock.sleeps.size();
-  pacer.endTurn();
-  EXPECT_EQ(clock.sleeps.size(), sleepsBefore) << "a late turn must not wait";
+  EXPECT_FALSE(pacer.behind());
   EXPECT_EQ(clock.now, late);
-  // No burst: every following turn waits its full period from the late one.
-  for (Uint32 turn = 1; turn <= 5; ++turn) {
+  for (long long turn = 1; turn <= 5; ++turn) {
     pacer.endTurn();
     EXPECT_EQ(clock.now, dueAt(late, turn));
   }
-}
-
-TEST(Pacer, ATurnExactlyOnTimeWaitsNothingAndRestartsTheSchedule) {
-  FakeClock clock;
-  Pacer pacer = clock.pacer();
-  clock.now = dueAt(0, 1);
-  pacer.endTurn();
-  EXPECT_TRUE(clock.sleeps.empty());
-  pacer.endTurn();
-  EXPECT_EQ(clock.now, dueAt(0, 1) + 16);
 }
 
 TEST(Pacer, RestartBeginsANewScheduleFromNow) {
   FakeClock clock;
   Pacer pacer = clock.pacer();
   pacer.endTurn();
-  clock.now = 5000;
+  clock.now = milliseconds(5000);
   pacer.restart();
   pacer.endTurn();
-  EXPECT_EQ(clock.now, 5016u);
+  EXPECT_EQ(clock.now, dueAt(milliseconds(5000), 1));
 }
 
-TEST(Pacer, KeepsItsPaceAcrossTheWrapOfTheTickCount) {
-  FakeClock clock;
-  clock.now = 0xFFFFFFF0u;
-  Pacer pacer = clock.pacer();
-  for (Uint32 turn = 1; turn <= 3; ++turn) pacer.endTurn();
-  EXPECT_EQ(clock.sleeps, (std::vector<Uint32>{16, 17, 17}));
-  EXPECT_EQ(clock.now, Uint32(0xFFFFFFF0u + 50u));
+TEST(Pacer, AMillisecondClockSleepsWholeMillisecondsRoundedUpReadingItOnceATurn) {
+  Uint32 now = 0;
+  int readings = 0;
+  std::vector<Uint32> sleeps;
+  Pacer pacer([&] { return ++readings, now; },
+              [&](Uint32 ms) {
+                sleeps.push_back(ms);
+                now += ms;
+              });
+  readings = 0;
+  for (int turn = 0; turn < 3; ++turn) pacer.endTurn();
+  EXPECT_EQ(sleeps, (std::vector<Uint32>{17, 17, 16}));
+  EXPECT_EQ(now, 50u);
+  EXPECT_EQ(readings, 3);
 }
 
-TEST(Pacer, UnpacedNeverWaits) {
+TEST(Pacer, UnpacedNeverWaitsAndIsNeverBehind) {
   Pacer pacer = Pacer::unpaced();
   Uint32 before = SDL_GetTicks();
-  for (int turn = 0; turn < 1000; ++turn) pacer.endTurn();
+  for (int turn = 0; turn < 1000; ++turn) {
+    pacer.endTurn();
+    ASSERT_FALSE(pacer.behind());
+  }
   EXPECT_LT(SDL_GetTicks() - before, 100u);
 }
 

@@ -111,32 +111,9 @@ TEST_F(ProgramTest, VideoThatCannotStartEndsTheRunWithItsMessage) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 }
 
-// An environment variable's value, and its putting back.
-class SavedVariable {
- public:
-  explicit SavedVariable(const char* variable)
-      : name(variable), had(std::getenv(variable) != nullptr) {
-    if (had) value = std::getenv(variable);
-  }
-  ~SavedVariable() {
-    if (had) {
-      setenv(name, value.c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-
- private:
-  const char* name;
-  bool had;
-  std::string value;
-};
-
 TEST_F(ProgramTest, NoDisplayAndNoDriverAskedEndsTheRunWithTheScreenMessage) {
-  SavedVariable driver("SDL_VIDEODRIVER"), x11("DISPLAY"), wayland("WAYLAND_DISPLAY");
-  unsetenv("SDL_VIDEODRIVER");
-  unsetenv("DISPLAY");
-  unsetenv("WAYLAND_DISPLAY");
+  testsupport::ScopedVariable driver("SDL_VIDEODRIVER", nullptr), x11("DISPLAY", nullptr),
+      wayland("WAYLAND_DISPLAY", nullptr);
   bool menuRan = false;
   testing::internal::CaptureStdout();
   int code = runProgram([&menuRan](Menu&) {

@@ -3,6 +3,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,33 @@ struct Rgb {
   int distance(const Rgb& other) const;
 };
 Rgb colourAt(SDL_Surface* surface, int x, int y);
+
+// Sets a variable of the environment (or clears it, for a null value) for
+// as long as it lives, then puts back what was there.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* variable, const char* value) : name(variable) {
+    if (const char* old = std::getenv(variable)) before = old;
+    if (value != nullptr) {
+      setenv(variable, value, 1);
+    } else {
+      unsetenv(variable);
+    }
+  }
+  ~ScopedVariable() {
+    if (before) {
+      setenv(name, before->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name;
+  std::optional<std::string> before;
+};
 
 // Splits captured standard output into lines (without the line breaks).
 std::vector<std::string> lines(const std::string& text);

@@ -1,29 +1,34 @@
-"""Measures the running program; called by measure.sh inside Xvfb."""
+"""Measures running programs inside an Xvfb display; called by measure.sh.
+
+run:    measure.py run SIZE RESULTS ROOT LABEL=BINARY... [bare=BINARY]
+report: measure.py report RESULTS
+"""
+import ctypes
+import json
 import os
+import signal
+import random
+import statistics
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 
 BANNER = "....... Bon Jeu ......."
 TICKS = os.sysconf("SC_CLK_TCK")
-DEMO_BUTTON = (250, 340)  # top-left corner of the demonstration button
+NEW_GAME_BUTTON = (250, 270)  # top-left corners on the 800 x 600 picture
+DEMO_BUTTON = (250, 340)
+PADDLE_ROW = 592  # the middle of the paddle's rows, on the 800 x 600 picture
+MENU_SECONDS = float(os.environ.get("MEASURE_MENU_SECONDS", 6))
+PLAY_SECONDS = float(os.environ.get("MEASURE_PLAY_SECONDS", 8))
+MOTIONS = int(os.environ.get("MEASURE_MOTIONS", 40))
 
 
 def cpu_ticks(pid):
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])  # utime and stime
-
-
-def share_of_core(pid, seconds, during=None):
-    """Processor time over the next `seconds`, as a share of one core."""
-    start_ticks, start = cpu_ticks(pid), time.monotonic()
-    while time.monotonic() - start < seconds:
-        time.sleep(0.25)
-        if during:
-            during(time.monotonic() - start)
-    return (cpu_ticks(pid) - start_ticks) / TICKS / (time.monotonic() - start)
 
 
 def peak_resident_mb(pid):
@@ -34,63 +39,277 @@ def peak_resident_mb(pid):
     return -1
 
 
-def bmp_size(path):
-    with open(path, "rb") as picture:
+def bmp_size(root, name):
+    with open(os.path.join(root, "images", name), "rb") as picture:
         header = picture.read(26)
     return struct.unpack("<ii", header[18:26])
 
 
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
+class Stamps:
+    """The lines the stamp shim writes: kind and monotonic nanoseconds."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def read(self):
+        with open(self.path) as stamps:
+            return [(kind, int(ns)) for kind, ns in (line.split() for line in stamps if " " in line)]
+
+    def window(self, start_ns, end_ns):
+        return [(k, t) for k, t in self.read() if start_ns <= t < end_ns]
 
 
-def main(binary, root):
-    """Prints the figures measured; after Ctrl-C, those measured so far."""
-    report = [f"cores: {os.cpu_count()}"]
-    started = time.monotonic()
-    program = subprocess.Popen([binary], cwd=root, stdout=subprocess.PIPE, text=True)
-    try:
-        for line in program.stdout:
-            if line.rstrip("\n") == BANNER:
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte))]
+
+
+class XTest:
+    """Sends motions with XTest and reads a row of the screen back, to see
+    when the X server shows what a motion changed."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x11.XGetImage.restype = ctypes.POINTER(XImage)
+        self.x11.XFree.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeRelativeMotionEvent.argtypes = [
+            ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(None)
+        self.root = self.x11.XDefaultRootWindow(self.display)
+
+    def move_by(self, dx):
+        """Sends a relative motion; returns when it was sent."""
+        sent = time.monotonic_ns()
+        self.xtst.XTestFakeRelativeMotionEvent(self.display, dx, 0, 0)
+        self.x11.XFlush(self.display)
+        return sent
+
+    def row(self, y, width):
+        image = self.x11.XGetImage(self.display, self.root, 0, y, width, 1, 0xFFFFFFFF, 2)
+        data = bytes(image.contents.data[:width * 4])
+        self.x11.XFree(image.contents.data)
+        self.x11.XFree(image)
+        return data
+
+
+def screen_size():
+    out = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True)
+    width, height = out.stdout.split()
+    return int(width), int(height)
+
+
+def click_on(root, corner, picture):
+    """Clicks the middle of a menu button, scaled as full screen shows it."""
+    width, height = screen_size()
+    scale = height / 600
+    left = (width - 800 * scale) / 2
+    w, h = bmp_size(root, picture)
+    x = left + (corner[0] + w / 2) * scale
+    y = (corner[1] + h / 2) * scale
+    subprocess.run(["xdotool", "mousemove", str(int(x)), str(int(y))], check=True)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "click", "1"], check=True)
+
+
+def figures(stamps, start_ns, end_ns):
+    seen = stamps.window(start_ns, end_ns)
+    seconds = (end_ns - start_ns) / 1e9
+    turns = [t for k, t in seen if k == "E"]
+    # A push that sends part of the screen and then shows all of it is one.
+    pushes, pushed = 0, False
+    for kind, _ in seen:
+        if kind == "P" and not pushed:
+            pushes, pushed = pushes + 1, True
+        elif kind == "E":
+            pushed = False
+    intervals = [(b - a) / 1e6 for a, b in zip(turns, turns[1:])]
+    result = {"passes": len(turns) / seconds, "pushes": pushes / seconds}
+    if len(intervals) > 2:
+        ordered = sorted(intervals)
+        result["sd"] = statistics.pstdev(intervals)
+        result["p99"] = ordered[min(len(ordered) - 1, int(len(ordered) * 0.99))]
+    return result
+
+
+def measured(program, stamps, seconds, during=None):
+    start_ticks, start = cpu_ticks(program.pid), time.monotonic_ns()
+    while time.monotonic_ns() - start < seconds * 1e9:
+        time.sleep(0.25)
+        if during:
+            during((time.monotonic_ns() - start) / 1e9)
+    end = time.monotonic_ns()
+    result = figures(stamps, start, end)
+    result["cpu"] = 100 * (cpu_ticks(program.pid) - start_ticks) / TICKS / ((end - start) / 1e9)
+    return result
+
+
+def latency(xtest):
+    """Motions sent now and then in a game whose ball rests on the paddle:
+    the time until the X server shows the paddle's row changed."""
+    width, height = screen_size()
+    y = int((PADDLE_ROW + 0.5) * height / 600)
+    delays = []
+    for index in range(MOTIONS):
+        time.sleep(random.uniform(0.12, 0.25))
+        before = xtest.row(y, width)
+        sent = xtest.move_by(30 if index % 2 == 0 else -30)
+        while time.monotonic_ns() - sent < 200e6:
+            if xtest.row(y, width) != before:
+                delays.append((time.monotonic_ns() - sent) / 1e6)
                 break
-        banner_ms = (time.monotonic() - started) * 1000
-        time.sleep(1)
-        menu = share_of_core(program.pid, 10)
-        report.append(f"main menu: {menu * 100:.1f} % of one core (target under 10 %)")
+            time.sleep(0.0002)
+    if not delays:
+        return {}
+    ordered = sorted(delays)
+    return {"latency_mean": statistics.mean(delays),
+            "latency_p99": ordered[min(len(ordered) - 1, int(len(ordered) * 0.99))],
+            "motions": len(delays)}
 
-        width, height = bmp_size(os.path.join(root, "images", "Demo.bmp"))
-        xdotool("mousemove", str(DEMO_BUTTON[0] + width // 2), str(DEMO_BUTTON[1] + height // 2))
-        xdotool("click", "1")
+
+def environment(shim, stamps_path):
+    env = dict(os.environ, SDL_VIDEODRIVER="x11", LD_PRELOAD=shim, ZELMORIX_STAMPS=stamps_path)
+    env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
+def stop(program):
+    program.terminate()  # arrives as the window's close request
+    try:
+        program.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        program.kill()
+
+
+def run_game(label, binary, root, shim, size, xtest):
+    stamps_path = tempfile.mktemp(prefix="zelmorix-stamps-")
+    stamps = Stamps(stamps_path)
+    started = time.monotonic()
+    program = subprocess.Popen([binary], cwd=root, stdout=subprocess.PIPE, text=True,
+                               env=environment(shim, stamps_path))
+    for line in program.stdout:
+        if line.rstrip("\n") == BANNER:
+            break
+    banner_ms = (time.monotonic() - started) * 1000
+    rows = []
+    try:
+        time.sleep(1.5)
+        rows.append(dict(measured(program, stamps, MENU_SECONDS), scenario="menu"))
+        click_on(root, DEMO_BUTTON, "Demo.bmp")
         time.sleep(0.5)
-        xdotool("click", "1")  # launches the ball
+        subprocess.run(["xdotool", "click", "1"], check=True)  # launches the ball
         time.sleep(1)
-        # A press now and then puts a lost ball back in play; it does nothing
-        # to a ball that is moving.
         clicks = {"next": 1.0}
 
-        def relaunch(elapsed):
+        def relaunch(elapsed):  # puts a lost ball back; nothing to a moving one
             if elapsed >= clicks["next"]:
-                xdotool("click", "1")
+                subprocess.run(["xdotool", "click", "1"], check=True)
                 clicks["next"] += 1.0
 
-        play = share_of_core(program.pid, 10, relaunch)
-        report.append(f"demonstration in play: {play * 100:.1f} % of one core (target under 15 %)")
-        subprocess.run(["import", "-window", "root", "/tmp/zelmorix-perf-demo.png"], check=False)
-        report.append(f"start to banner: {banner_ms:.0f} ms (target within 300 ms)")
-        report.append(f"peak resident memory: {peak_resident_mb(program.pid):.1f} MB (target under 64 MB)")
-        report.append("screenshot of the demonstration: /tmp/zelmorix-perf-demo.png")
-    except KeyboardInterrupt:
-        report.append(f"interrupted by Ctrl-C: {len(report) - 1} of 4 figures measured")
-        return 130
+        play = measured(program, stamps, PLAY_SECONDS, relaunch)
+        subprocess.run(["import", "-window", "root", f"/tmp/zelmorix-perf-{label}-{size}.png"],
+                       check=False)
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        time.sleep(1)
+        click_on(root, NEW_GAME_BUTTON, "NouveauJeu.bmp")
+        time.sleep(1)
+        play.update(latency(xtest))
+        rows.append(dict(play, scenario="play"))
+        peak = peak_resident_mb(program.pid)
     finally:
-        program.terminate()  # arrives as the window's close request
-        try:
-            program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-        print("\n".join(report))
-    return 0
+        stop(program)
+        os.unlink(stamps_path)
+    for row in rows:
+        row.update(label=label, size=size, banner_ms=banner_ms, peak_mb=peak)
+    return rows
+
+
+def run_bare(binary, shim, size):
+    stamps_path = tempfile.mktemp(prefix="zelmorix-stamps-")
+    # The renderer the game would choose here, unless the caller chose.
+    env = environment(shim, stamps_path)
+    env.setdefault("SDL_RENDER_DRIVER", os.environ.get("MEASURE_BARE_RENDERER", "software"))
+    env.setdefault("SDL_FRAMEBUFFER_ACCELERATION", "0")
+    program = subprocess.Popen([binary], env=env)
+    try:
+        time.sleep(1.5)
+        row = measured(program, Stamps(stamps_path), MENU_SECONDS)
+        peak = peak_resident_mb(program.pid)
+    finally:
+        stop(program)
+        os.unlink(stamps_path)
+    row.pop("passes", None)
+    row.pop("sd", None)
+    row.pop("p99", None)
+    return [dict(row, label="bare", scenario="push all", size=size, peak_mb=peak)]
+
+
+def run(size, results, root, shim, programs):
+    wm = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
+    time.sleep(1)
+    xtest = XTest()
+    rows = []
+    try:
+        for spec in programs:
+            label, binary = spec.split("=", 1)
+            if label == "bare":
+                rows += run_bare(binary, shim, size)
+            else:
+                rows += run_game(label, binary, root, shim, size, xtest)
+    finally:
+        wm.terminate()
+    load = os.getloadavg()[0]
+    with open(results, "a") as out:
+        for row in rows:
+            out.write(json.dumps(dict(row, load=load)) + "\n")
+
+
+def span(values, digits):
+    values = [v for v in values if v is not None]
+    if not values:
+        return "–"
+    low, high = min(values), max(values)
+    if round(low, digits) == round(high, digits):
+        return f"{low:.{digits}f}"
+    return f"{low:.{digits}f}–{high:.{digits}f}"
+
+
+def report(results):
+    rows = [json.loads(line) for line in open(results)]
+    print(f"cores: {os.cpu_count()}, load during the runs: {span([r['load'] for r in rows], 1)}")
+    print("| screen | program | screen shown | passes/s | pushes/s | CPU % of a core | interval sd ms |"
+          " interval p99 ms | latency mean ms | latency p99 ms | motions seen | peak MB |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|")
+    keys = []
+    for r in rows:
+        key = (r["size"], r["label"], r["scenario"])
+        if key not in keys:
+            keys.append(key)
+    for key in keys:
+        group = [r for r in rows if (r["size"], r["label"], r["scenario"]) == key]
+        col = lambda name, digits: span([r.get(name) for r in group], digits)
+        print(f"| {key[0]} | {key[1]} | {key[2]} | {col('passes', 1)} | {col('pushes', 1)} |"
+              f" {col('cpu', 1)} | {col('sd', 2)} | {col('p99', 1)} | {col('latency_mean', 1)} |"
+              f" {col('latency_p99', 1)} | {col('motions', 0)} | {col('peak_mb', 0)} |")
+    banners = [r["banner_ms"] for r in rows if "banner_ms" in r]
+    if banners:
+        print(f"start to banner: {span(banners, 0)} ms")
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    try:
+        if sys.argv[1] == "report":
+            report(sys.argv[2])
+        else:
+            run(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6:])
+    except KeyboardInterrupt:
+        # The programs measured are stopped by now; dying of the signal
+        # lets measure.sh report what the sizes before this one gave.
+        signal.signal(signal.SIGINT, signal.SIG_DFL)
+        os.kill(os.getpid(), signal.SIGINT)

@@ -1,10 +1,43 @@
 #!/usr/bin/env bash
-# tools/perf/measure.sh [ZELMORIX_BINARY]
-# Runs the real program under Xvfb from the source tree and prints its
-# processor time on the main menu and during a demonstration with the ball
-# in play (10 s each, as a share of one core), its time from start to the
-# start-up banner and its peak resident memory, against their targets.
+# tools/perf/measure.sh [LABEL=BINARY ...]
+# Runs the real program (by default build/zelmorix; several, to compare, as
+# label=path) under Xvfb with openbox, in full screen on 800 x 600,
+# 1920 x 1080 and 3840 x 2160 screens, beside a bare SDL 1.2 program that
+# pushes the whole screen each pass, and prints one table: passes and
+# pushes a second, processor share, spread and 99th percentile of the pass
+# interval on the main menu and in a demonstration with the ball in play,
+# the time from a mouse motion to the first push that shows the paddle
+# moved, start-up time and peak memory. Passes and pushes are counted by a
+# stamp shim put before the SDL library (LD_PRELOAD), so the program is the
+# one shipped.
+#   MEASURE_SIZES="800x600 1920x1080"  MEASURE_REPEATS=3  to choose
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-binary=$(realpath "${1:-$root/build/zelmorix}")
-exec xvfb-run -a -s "-screen 0 800x600x24" python3 "$root/tools/perf/measure.py" "$binary" "$root"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+sdl_flags=$(pkg-config --cflags --libs sdl)
+cc -O2 -shared -fPIC -Wall "$root/tools/perf/stamp_shim.c" -o "$work/stamp_shim.so" $sdl_flags -ldl
+cc -O2 -Wall "$root/tools/perf/bare_push.c" -o "$work/bare_push" $sdl_flags
+programs=()
+if [ $# -eq 0 ]; then set -- "zelmorix=$root/build/zelmorix"; fi
+for spec in "$@"; do programs+=("${spec%%=*}=$(realpath "${spec#*=}")"); done
+programs+=("bare=$work/bare_push")
+size=start
+repeat=1
+# Ctrl-C: the table of the sizes measured so far, and how far it got.
+interrupted() {
+  echo "interrupted by Ctrl-C at $size, round $repeat" >&2
+  if [ -s "$work/results.jsonl" ]; then
+    python3 "$root/tools/perf/measure.py" report "$work/results.jsonl"
+  fi
+  exit 130
+}
+trap interrupted INT
+for repeat in $(seq "${MEASURE_REPEATS:-1}"); do
+  for size in ${MEASURE_SIZES:-800x600 1920x1080 3840x2160}; do
+    echo "measuring at $size (round $repeat)" >&2
+    xvfb-run -a -s "-screen 0 ${size}x24" python3 "$root/tools/perf/measure.py" run "$size" \
+      "$work/results.jsonl" "$root" "$work/stamp_shim.so" "${programs[@]}"
+  done
+done
+python3 "$root/tools/perf/measure.py" report "$work/results.jsonl"

@@ -1,0 +1,151 @@
+#include "renderer_choice.h"
+
+#include <GL/gl.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The names Mesa's software rasterizers give themselves.
+const char* const SOFTWARE_RASTERIZERS[] = {"llvmpipe", "softpipe", "Software Rasterizer",
+                                            "swrast"};
+
+constexpr int PROBE_TIMEOUT_MS = 1000;
+
+// Renderer, scaling and frame-buffer variables a user or a test may set.
+const char* const RENDERER_VARIABLES[] = {"SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"};
+
+bool environmentChose() {
+  for (const char* name : RENDERER_VARIABLES) {
+    if (std::getenv(name) != nullptr) return true;
+  }
+  return false;
+}
+
+// A driver that is not X11 (the dummy driver of the tests, Wayland) is not
+// probed here.
+bool onX11() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && std::strcmp(driver, "x11") != 0) return false;
+  return std::getenv("DISPLAY") != nullptr;
+}
+
+template <typename Function>
+Function symbol(void* library, const char* name) {
+  return reinterpret_cast<Function>(dlsym(library, name));
+}
+
+// In the child: makes a context current on a small unmapped window and
+// writes its renderer string. The libraries are opened at run time, so
+// that the program needs neither to start.
+void probeInChild(int out) {
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+  void* gl = dlopen("libGL.so.1", RTLD_NOW);
+  if (x11 == nullptr || gl == nullptr) return;
+  auto openDisplay = symbol<Display* (*)(const char*)>(x11, "XOpenDisplay");
+  auto defaultScreen = symbol<int (*)(Display*)>(x11, "XDefaultScreen");
+  auto rootWindow = symbol<Window (*)(Display*, int)>(x11, "XRootWindow");
+  auto createColormap =
+      symbol<Colormap (*)(Display*, Window, Visual*, int)>(x11, "XCreateColormap");
+  auto createWindow =
+      symbol<Window (*)(Display*, Window, int, int, unsigned, unsigned, unsigned, int, unsigned,
+                        Visual*, unsigned long, XSetWindowAttributes*)>(x11, "XCreateWindow");
+  auto chooseVisual = symbol<XVisualInfo* (*)(Display*, int, int*)>(gl, "glXChooseVisual");
+  auto createContext =
+      symbol<GLXContext (*)(Display*, XVisualInfo*, GLXContext, Bool)>(gl, "glXCreateContext");
+  auto makeCurrent = symbol<Bool (*)(Display*, GLXDrawable, GLXContext)>(gl, "glXMakeCurrent");
+  auto getString = symbol<const GLubyte* (*)(GLenum)>(gl, "glGetString");
+  if (!openDisplay || !defaultScreen || !rootWindow || !createColormap || !createWindow ||
+      !chooseVisual || !createContext || !makeCurrent || !getString) {
+    return;
+  }
+  Display* display = openDisplay(nullptr);
+  if (display == nullptr) return;
+  int screen = defaultScreen(display);
+  int attributes[] = {GLX_RGBA, None};
+  XVisualInfo* visual = chooseVisual(display, screen, attributes);
+  if (visual == nullptr) return;
+  GLXContext context = createContext(display, visual, nullptr, True);
+  if (context == nullptr) return;
+  Window root = rootWindow(display, screen);
+  XSetWindowAttributes settings = {};
+  settings.colormap = createColormap(display, root, visual->visual, AllocNone);
+  Window window = createWindow(display, root, 0, 0, 1, 1, 0, visual->depth, InputOutput,
+                               visual->visual, CWColormap, &settings);
+  if (!makeCurrent(display, window, context)) return;
+  const GLubyte* renderer = getString(GL_RENDERER);
+  if (renderer == nullptr) return;
+  const char* text = reinterpret_cast<const char*>(renderer);
+  if (write(out, text, std::strlen(text)) < 0) return;
+}
+
+std::string readAnswer(int in) {
+  std::string answer;
+  pollfd waiting = {in, POLLIN, 0};
+  char buffer[256];
+  while (poll(&waiting, 1, PROBE_TIMEOUT_MS) > 0) {
+    ssize_t got = read(in, buffer, sizeof buffer);
+    if (got <= 0) break;
+    answer.append(buffer, size_t(got));
+  }
+  return answer;
+}
+
+}  // namespace
+
+bool isSoftwareRasterizer(const std::string& glRenderer) {
+  for (const char* name : SOFTWARE_RASTERIZERS) {
+    if (glRenderer.find(name) != std::string::npos) return true;
+  }
+  return false;
+}
+
+RendererChoice chooseRenderer(bool chosenAlready, const std::string& glRenderer) {
+  if (chosenAlready) return RendererChoice::FromEnvironment;
+  if (glRenderer.empty() || isSoftwareRasterizer(glRenderer)) return RendererChoice::Software;
+  return RendererChoice::OpenGL;
+}
+
+std::string probeGlRenderer() {
+  if (!onX11()) return "";
+  int ends[2];
+  if (pipe(ends) != 0) return "";
+  pid_t child = fork();
+  if (child < 0) {
+    close(ends[0]);
+    close(ends[1]);
+    return "";
+  }
+  if (child == 0) {
+    close(ends[0]);
+    probeInChild(ends[1]);
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string answer = readAnswer(ends[0]);
+  close(ends[0]);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return answer;
+}
+
+void chooseRendererForDisplay() {
+  bool chosenAlready = environmentChose();
+  RendererChoice choice = chooseRenderer(chosenAlready, chosenAlready ? "" : probeGlRenderer());
+  if (choice != RendererChoice::Software) return;
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+  // In software, scaling the picture to the screen at every showing is
+  // most of the cost: nearest pixels cost about two thirds of smoothing at
+  // 1920 x 1080 and let 3840 x 2160 show half the passes instead of a third,
+  // for a picture a little blockier at 1.8 times and as sharp at 3.6.
+  setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
+}

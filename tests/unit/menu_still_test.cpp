@@ -1,0 +1,50 @@
+// A still menu is drawn once and then left alone until something it shows
+// changes. The background is missing, so every redraw prints its line: the
+// lines count the redraws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "menu_fixture.h"
+
+using namespace testsupport;
+
+namespace {
+
+const std::string BACKGROUND_DRAW = "Problème de dans l'affichage image fond";
+
+class MenuStillTest : public MenuScreenTest {
+ protected:
+  MenuStillTest() { dir.removePicture("FondMenu.jpg"); }
+  static long redraws(const std::string& output) {
+    auto all = lines(output);
+    return std::count(all.begin(), all.end(), BACKGROUND_DRAW);
+  }
+};
+
+auto nothing = [] {};
+
+TEST_F(MenuStillTest, TheMainMenuRedrawsOnlyAfterAHighlightChangesOrAClick) {
+  testing::internal::CaptureStdout();
+  buildMenu({nothing, nothing, [] { moveOnto(NewGame); }, nothing,
+             // Within the same button: nothing changes.
+             [] { pushMotion(buttonPlace(NewGame).x + 3, buttonPlace(NewGame).y + 3); }, nothing,
+             nothing, [] { pushButton(5, 5); }, nothing, nothing});
+  menu->runMainMenu(display.screen());
+  EXPECT_EQ(redraws(testing::internal::GetCapturedStdout()), 3)
+      << "the first turn, the turn after the highlight, the turn after the click";
+  EXPECT_EQ(button(NewGame).getState(), ButtonState::Highlighted);
+}
+
+TEST_F(MenuStillTest, TheOptionsScreenRedrawsOnlyAfterAHighlightChangesOrAClick) {
+  testing::internal::CaptureStdout();
+  buildMenu({nothing, nothing, [] { pressOn(Lives1); }, nothing, nothing, [] { moveOnto(Back); },
+             nothing, [] { pushKey(SDLK_ESCAPE); }});
+  EXPECT_EQ(menu->runOptions(display.screen()), 0);
+  EXPECT_EQ(redraws(testing::internal::GetCapturedStdout()), 3);
+  EXPECT_EQ(menu->getLives(), 1);
+  EXPECT_EQ(button(Back).getState(), ButtonState::Highlighted);
+}
+
+}  // namespace
