@@ -1,6 +1,7 @@
 #include "display.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -49,13 +50,18 @@ SDL_Rect clipped(const SDL_Surface* screen, const SDL_Rect& rect) {
   return SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)};
 }
 
+// Where pixel (x, y) starts in the copy.
+std::size_t copyOffset(int y, int x, int bytes) {
+  return std::size_t(y) * std::size_t(shown.pitch) + std::size_t(x) * std::size_t(bytes);
+}
+
 // Clipped first, so that whatever it is given it writes only inside the copy.
 void keepRect(const SDL_Surface* screen, const SDL_Rect& rect) {
   SDL_Rect inside = clipped(screen, rect);
   int bytes = screen->format->BytesPerPixel;
   for (int y = inside.y; y < inside.y + inside.h; ++y) {
-    std::memcpy(&shown.pixels[y * shown.pitch + inside.x * bytes],
-                rowOf(screen, y) + inside.x * bytes, inside.w * bytes);
+    std::memcpy(&shown.pixels[copyOffset(y, inside.x, bytes)], rowOf(screen, y) + inside.x * bytes,
+                std::size_t(inside.w) * std::size_t(bytes));
   }
 }
 
@@ -64,13 +70,13 @@ void keepRect(const SDL_Surface* screen, const SDL_Rect& rect) {
 bool changedSpan(const SDL_Surface* screen, const SDL_Rect& area, int y, int& first, int& last) {
   int bytes = screen->format->BytesPerPixel;
   const Uint8* now = rowOf(screen, y) + area.x * bytes;
-  const Uint8* before = &shown.pixels[y * shown.pitch + area.x * bytes];
+  const Uint8* before = &shown.pixels[copyOffset(y, area.x, bytes)];
   int spanBytes = area.w * bytes;
-  if (std::memcmp(now, before, spanBytes) == 0) return false;
+  if (std::memcmp(now, before, std::size_t(spanBytes)) == 0) return false;
   int from = 0;
-  while (std::memcmp(now + from, before + from, bytes) == 0) from += bytes;
+  while (std::memcmp(now + from, before + from, std::size_t(bytes)) == 0) from += bytes;
   int to = spanBytes - bytes;
-  while (std::memcmp(now + to, before + to, bytes) == 0) to -= bytes;
+  while (std::memcmp(now + to, before + to, std::size_t(bytes)) == 0) to -= bytes;
   first = area.x + from / bytes;
   last = area.x + to / bytes;
   return true;
@@ -107,8 +113,10 @@ void addChangedBands(const SDL_Surface* screen, const SDL_Rect& area,
 // area after area, not row after row, so any of them may be the topmost.
 void mergeIfMany(std::vector<SDL_Rect>& bands) {
   if (int(bands.size()) <= MAX_BANDS) return;
-  int left = bands.front().x, top = bands.front().y;
-  int right = left + bands.front().w, bottom = top + bands.front().h;
+  int left = bands.front().x;
+  int top = bands.front().y;
+  int right = left + bands.front().w;
+  int bottom = top + bands.front().h;
   for (const SDL_Rect& band : bands) {
     left = std::min(left, int(band.x));
     top = std::min(top, int(band.y));
@@ -199,7 +207,8 @@ bool presentedAsDrawn(const SDL_Surface* screen, const SDL_Rect& area) {
   if (!copyMatches(screen)) return false;
   SDL_Rect inside = clipped(screen, area);
   for (int y = inside.y; y < inside.y + inside.h; ++y) {
-    int first = 0, last = 0;
+    int first = 0;
+    int last = 0;
     if (changedSpan(screen, inside, y, first, last)) return false;
   }
   return true;

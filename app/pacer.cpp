@@ -1,7 +1,6 @@
 #include "pacer.h"
 
-#include <time.h>
-
+#include <ctime>
 #include <memory>
 
 #include "constants.h"
@@ -37,13 +36,13 @@ Duration dueAt(Duration start, long long turn) {
 
 Pacer::Pacer() : Pacer(steadyNow, sleepUntilSteady) {}
 
-Pacer::Pacer(Now nowFn, SleepUntil sleepFn)
-    : now(std::move(nowFn)), sleepUntil(std::move(sleepFn)), start(0), turn(0), lateTurns(0) {
+Pacer::Pacer(Now clock, SleepUntil sleep)
+    : now(std::move(clock)), sleepUntil(std::move(sleep)), start(0), turn(0), lateTurns(0) {
   restart();
 }
 
 // The clock is read once a turn, as before the sleep was to a deadline.
-Pacer::Pacer(NowMs nowMs, SleepMs sleepMs) : start(0), turn(0), lateTurns(0) {
+Pacer::Pacer(const NowMs& nowMs, const SleepMs& sleepMs) : start(0), turn(0), lateTurns(0) {
   auto lastReading = std::make_shared<Duration>(0);
   now = [nowMs, lastReading] {
     *lastReading = std::chrono::milliseconds(nowMs());
@@ -57,7 +56,7 @@ Pacer::Pacer(NowMs nowMs, SleepMs sleepMs) : start(0), turn(0), lateTurns(0) {
 }
 
 Pacer Pacer::unpaced() {
-  return Pacer([] { return Duration(0); }, [](Duration) {});
+  return {[] { return Duration(0); }, [](Duration) {}};
 }
 
 void Pacer::restart() {

@@ -30,8 +30,8 @@ class Pacer {
   static constexpr int MAX_LATE_TURNS = 3;
 
   Pacer();  // the steady clock, and a sleep to an absolute deadline on it
-  Pacer(Now now, SleepUntil sleepUntil);
-  Pacer(NowMs nowMs, SleepMs sleepMs);
+  Pacer(Now clock, SleepUntil sleep);
+  Pacer(const NowMs& nowMs, const SleepMs& sleepMs);
   static Pacer unpaced();  // a clock that never moves: never waits, never late
 
   // Starts a new schedule: the next turn is due one period from now.

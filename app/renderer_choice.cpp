@@ -5,12 +5,14 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -24,10 +26,8 @@ constexpr int PROBE_TIMEOUT_MS = 1000;
 const char* const RENDERER_VARIABLES[] = {"SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"};
 
 bool environmentChose() {
-  for (const char* name : RENDERER_VARIABLES) {
-    if (std::getenv(name) != nullptr) return true;
-  }
-  return false;
+  return std::any_of(std::begin(RENDERER_VARIABLES), std::end(RENDERER_VARIABLES),
+                     [](const char* name) { return std::getenv(name) != nullptr; });
 }
 
 // A driver that is not X11 (the dummy driver of the tests, Wayland) is not
@@ -102,10 +102,9 @@ std::string readAnswer(int in) {
 }  // namespace
 
 bool isSoftwareRasterizer(const std::string& glRenderer) {
-  for (const char* name : SOFTWARE_RASTERIZERS) {
-    if (glRenderer.find(name) != std::string::npos) return true;
-  }
-  return false;
+  return std::any_of(
+      std::begin(SOFTWARE_RASTERIZERS), std::end(SOFTWARE_RASTERIZERS),
+      [&glRenderer](const char* name) { return glRenderer.find(name) != std::string::npos; });
 }
 
 RendererChoice chooseRenderer(bool chosenAlready, const std::string& glRenderer) {

@@ -19,7 +19,7 @@ bool isSoftwareRasterizer(const std::string& glRenderer);
 
 // The choice, from whether the environment has chosen a renderer and from
 // the probe's OpenGL renderer string (empty when no OpenGL could be had).
-RendererChoice chooseRenderer(bool environmentChose, const std::string& glRenderer);
+RendererChoice chooseRenderer(bool chosenAlready, const std::string& glRenderer);
 
 // The renderer string of an OpenGL context made on the X display in a
 // child process, so that whatever the driver loads or spends stays there;

@@ -38,8 +38,8 @@ class Game {
   // Every loop of the game (play, pause, waiting screens) keeps this pace;
   // tests and tools hand in a clock of their own or none.
   void setPacer(const Pacer& newPacer) { pacer = newPacer; }
-  // Where the demonstration sends the paddle's centre for ball 0 at x.
-  static double autopilotTarget(double ballX, int paddleWidth);
+  // Where the demonstration sends the paddle's centre, w wide, for ball 0 at x.
+  static double autopilotTarget(double x, int w);
 
   // What the game shows and counts, read only.
   double getBallSpeed() const { return ballSpeed; }
