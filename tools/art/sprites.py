@@ -5,6 +5,7 @@ from PIL import Image, ImageDraw
 
 from artlib import BLACK, WHITE, clamp, coverage, keyed, mix, scale
 
+
 # Objects that move over the black field are anti-aliased toward black and
 # get the white key only where they do not reach at all.
 def on_field(rgb, cov):
@@ -122,6 +123,30 @@ def paddle_sheet(maker):
     return sheet
 
 
+def _supersampled(size, ss, colour_at):
+    """A size x size sprite on black and its coverage, each pixel the mean of
+    ss x ss samples; colour_at(x, y) gives the colour at a sample's place in
+    pixels, None outside the shape."""
+    img = Image.new("RGB", (size, size), BLACK)
+    cov = Image.new("L", (size, size), 0)
+    for py in range(size):
+        for px_ in range(size):
+            acc = [0.0, 0.0, 0.0]
+            inside = 0
+            for sy in range(ss):
+                for sx in range(ss):
+                    col = colour_at(px_ + (sx + 0.5) / ss, py + (sy + 0.5) / ss)
+                    if col is None:
+                        continue
+                    for i in range(3):
+                        acc[i] += col[i]
+                    inside += 1
+            total = ss * ss
+            img.putpixel((px_, py), tuple(clamp(a / total) for a in acc))
+            cov.putpixel((px_, py), clamp(255 * inside / total))
+    return img, cov
+
+
 def ball():
     """A polished steel sphere with a blue tint, light from the top left."""
     ss, r, c = 6, 5.9, 6.0
@@ -132,30 +157,20 @@ def ball():
     n = math.sqrt(hx * hx + hy * hy + hz * hz)
     hx, hy, hz = hx / n, hy / n, hz / n
     base = (170, 196, 236)
-    img = Image.new("RGB", (12, 12), BLACK)
-    cov = Image.new("L", (12, 12), 0)
-    for py in range(12):
-        for px_ in range(12):
-            acc = [0.0, 0.0, 0.0]
-            inside = 0
-            for sy in range(ss):
-                for sx in range(ss):
-                    x = (px_ + (sx + 0.5) / ss - c) / r
-                    y = (py + (sy + 0.5) / ss - c) / r
-                    d2 = x * x + y * y
-                    if d2 > 1:
-                        continue
-                    z = math.sqrt(1 - d2)
-                    diff = max(0.0, x * lx + y * ly + z * lz)
-                    specular = max(0.0, x * hx + y * hy + z * hz) ** 24
-                    rim = 0.35 * max(0.0, y) * (1 - z)   # light bounced from below
-                    for i in range(3):
-                        acc[i] += base[i] * (0.34 + 0.82 * diff + rim) + 255 * 0.9 * specular
-                    inside += 1
-            total = ss * ss
-            img.putpixel((px_, py), tuple(clamp(a / total) for a in acc))
-            cov.putpixel((px_, py), clamp(255 * inside / total))
-    return on_field(img, cov)
+
+    def colour_at(u, v):
+        x = (u - c) / r
+        y = (v - c) / r
+        d2 = x * x + y * y
+        if d2 > 1:
+            return None
+        z = math.sqrt(1 - d2)
+        diff = max(0.0, x * lx + y * ly + z * lz)
+        specular = max(0.0, x * hx + y * hy + z * hz) ** 24
+        rim = 0.35 * max(0.0, y) * (1 - z)   # light bounced from below
+        return [base[i] * (0.34 + 0.82 * diff + rim) + 255 * 0.9 * specular for i in range(3)]
+
+    return on_field(*_supersampled(12, ss, colour_at))
 
 
 # The shot's colours from its core to its rim: white hot, yellow, orange
@@ -179,26 +194,13 @@ def shot():
     ss = 8
     cx, cy = 5.0, 6.0
     half_width, up, down = 5.2, 6.1, 4.0
-    img = Image.new("RGB", (10, 10), BLACK)
-    cov = Image.new("L", (10, 10), 0)
-    for py in range(10):
-        for px_ in range(10):
-            acc = [0.0, 0.0, 0.0]
-            inside = 0
-            for sy in range(ss):
-                for sx in range(ss):
-                    dx = px_ + (sx + 0.5) / ss - cx
-                    dy = py + (sy + 0.5) / ss - cy
-                    # Narrower toward the point above, round below.
-                    w = half_width * (1 + dy / up * 0.55) if dy < 0 else half_width
-                    e = math.sqrt((dx / w) ** 2 + (dy / (up if dy < 0 else down)) ** 2)
-                    if e > 1:
-                        continue
-                    col = _ring_colour(e)
-                    for i in range(3):
-                        acc[i] += col[i]
-                    inside += 1
-            total = ss * ss
-            img.putpixel((px_, py), tuple(clamp(a / total) for a in acc))
-            cov.putpixel((px_, py), clamp(255 * inside / total))
-    return on_field(img, cov)
+
+    def colour_at(u, v):
+        dx = u - cx
+        dy = v - cy
+        # Narrower toward the point above, round below.
+        w = half_width * (1 + dy / up * 0.55) if dy < 0 else half_width
+        e = math.sqrt((dx / w) ** 2 + (dy / (up if dy < 0 else down)) ** 2)
+        return None if e > 1 else _ring_colour(e)
+
+    return on_field(*_supersampled(10, ss, colour_at))
