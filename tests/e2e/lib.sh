@@ -54,6 +54,15 @@ ended() {
   ! kill -0 "$1" 2>/dev/null
 }
 
+# Waits up to $1 tenths of a second for the program to end and reaps it:
+# its exit status in `code`, and no process left for stop to end.
+await_end() {
+  wait_for "$1" ended "$pid" || return 1
+  wait "$pid"
+  code=$?
+  pid=
+}
+
 # Moves the pointer to the middle of a button whose picture has its top-left
 # corner at (x, y) on the 800 x 600 display, taking its size from the
 # picture file, and clicks; then waits $4 seconds (none by default). The

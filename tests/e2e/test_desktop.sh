@@ -127,11 +127,8 @@ terminate_within_a_second() {
   local name=$1 log=$2 started ended code
   started=$(date +%s%N)
   kill -TERM "$pid"
-  wait_for 10 bash -c "! kill -0 $pid" || fail "still running a second after SIGTERM on $name"
+  await_end 10 || fail "still running a second after SIGTERM on $name"
   ended=$(date +%s%N)
-  wait "$pid"
-  code=$?
-  pid=
   echo "$name: ended $(((ended - started) / 1000000)) ms after SIGTERM"
   [[ $code -eq 0 ]] || fail "exit code $code after SIGTERM on $name"
   [[ $(tail -n 2 "$out/$log.txt") == $'\n....... Fin du Jeu .......' ]] ||

@@ -136,10 +136,7 @@ await_shot menu2 menu_shown || fail "Escape did not bring the menu back from the
 
 # ---- SIGTERM on the menu ----
 kill -TERM "$pid"
-wait_for 100 ended "$pid" || fail "the program did not end on SIGTERM"
-wait "$pid"
-code=$?
-pid=
+await_end 100 || fail "the program did not end on SIGTERM"
 [[ $code -eq 0 ]] || fail "exit code $code after SIGTERM"
 mapfile -t lines <"$out/stdout.txt"
 count=${#lines[@]}

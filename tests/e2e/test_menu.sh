@@ -59,10 +59,7 @@ click_button Retour.bmp 250 550
 await_shot back matches menu 2000 || fail "Back did not bring the main menu back ($value pixels differ)"
 
 click_button Quitter.bmp 250 480
-wait_for 100 ended "$pid" || fail "the program did not end on the quit click"
-wait "$pid"
-code=$?
-pid=
+await_end 100 || fail "the program did not end on the quit click"
 
 # ---- Checks ----
 [[ $code -eq 0 ]] || fail "exit code $code"

@@ -1,23 +1,26 @@
 #include "menu_fixture.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace testsupport {
 
 namespace {
 
-const ButtonPlace PLACES[ButtonCount] = {
-    {"NouveauJeu.bmp", "NouveauJeuSur.bmp", 250, 270, 300, 50},
-    {"Demo.bmp", "DemoSur.bmp", 250, 340, 300, 50},
-    {"Options.bmp", "OptionsSur.bmp", 250, 410, 300, 50},
-    {"Quitter.bmp", "QuitterSur.bmp", 250, 480, 300, 50},
-    {"Vie1.bmp", "Vie1Clique.bmp", 200, 150, 100, 40},
-    {"Vie3.bmp", "Vie3Clique.bmp", 350, 150, 100, 40},
-    {"Vie5.bmp", "Vie5Clique.bmp", 500, 150, 100, 40},
-    {"Lent.bmp", "LentClique.bmp", 180, 300, 100, 40},
-    {"Normal.bmp", "NormalClique.bmp", 330, 300, 100, 40},
-    {"Rapide.bmp", "RapideClique.bmp", 480, 300, 100, 40},
-    {"PleinEcran.bmp", "PleinEcranSur.bmp", 210, 450, 150, 40},
-    {"Fenetre.bmp", "FenetreSur.bmp", 410, 450, 150, 40},
-    {"Retour.bmp", "RetourSur.bmp", 250, 550, 300, 40},
+const ButtonPlace PLACES[BUTTON_COUNT] = {
+    {ButtonId::NewGame, "NouveauJeu.bmp", "NouveauJeuSur.bmp", 250, 270, 300, 50},
+    {ButtonId::Demo, "Demo.bmp", "DemoSur.bmp", 250, 340, 300, 50},
+    {ButtonId::Options, "Options.bmp", "OptionsSur.bmp", 250, 410, 300, 50},
+    {ButtonId::Quit, "Quitter.bmp", "QuitterSur.bmp", 250, 480, 300, 50},
+    {ButtonId::Lives1, "Vie1.bmp", "Vie1Clique.bmp", 200, 150, 100, 40},
+    {ButtonId::Lives3, "Vie3.bmp", "Vie3Clique.bmp", 350, 150, 100, 40},
+    {ButtonId::Lives5, "Vie5.bmp", "Vie5Clique.bmp", 500, 150, 100, 40},
+    {ButtonId::Slow, "Lent.bmp", "LentClique.bmp", 180, 300, 100, 40},
+    {ButtonId::Normal, "Normal.bmp", "NormalClique.bmp", 330, 300, 100, 40},
+    {ButtonId::Fast, "Rapide.bmp", "RapideClique.bmp", 480, 300, 100, 40},
+    {ButtonId::FullScreen, "PleinEcran.bmp", "PleinEcranSur.bmp", 210, 450, 150, 40},
+    {ButtonId::Windowed, "Fenetre.bmp", "FenetreSur.bmp", 410, 450, 150, 40},
+    {ButtonId::Back, "Retour.bmp", "RetourSur.bmp", 250, 550, 300, 40},
 };
 
 void writeColour(TempWorkDir& dir, const std::string& name, int width, int height, Rgb colour) {
@@ -26,7 +29,18 @@ void writeColour(TempWorkDir& dir, const std::string& name, int width, int heigh
 
 }  // namespace
 
-const ButtonPlace& buttonPlace(int index) { return PLACES[index]; }
+const ButtonPlace& buttonPlace(ButtonId id) {
+  const ButtonPlace* place = std::find_if(std::begin(PLACES), std::end(PLACES),
+                                          [id](const ButtonPlace& row) { return row.id == id; });
+  EXPECT_NE(place, std::end(PLACES)) << "no place for button " << int(id);
+  return place == std::end(PLACES) ? PLACES[0] : *place;
+}
+
+std::vector<ButtonId> buttonsFrom(ButtonId first) {
+  std::vector<ButtonId> ids;
+  for (std::size_t i = std::size_t(first); i < BUTTON_COUNT; ++i) ids.push_back(ButtonId(i));
+  return ids;
+}
 
 void writeMenuPictures(TempWorkDir& dir) {
   writeColour(dir, "FondMenu.jpg", 800, 600, BACKGROUND);
@@ -40,12 +54,14 @@ void writeMenuPictures(TempWorkDir& dir) {
   }
 }
 
-void pressOn(int index, Uint8 button) {
-  pushButton(PLACES[index].x + 1, PLACES[index].y + 1, button);
+void pressOn(ButtonId id, Uint8 button) {
+  const ButtonPlace& place = buttonPlace(id);
+  pushButton(place.x + 1, place.y + 1, button);
 }
 
-void moveOnto(int index) {
-  pushMotion(PLACES[index].x + PLACES[index].width / 2, PLACES[index].y + PLACES[index].height / 2);
+void moveOnto(ButtonId id) {
+  const ButtonPlace& place = buttonPlace(id);
+  pushMotion(place.x + place.width / 2, place.y + place.height / 2);
 }
 
 TurnScript::TurnScript(std::vector<std::function<void()>> scriptSteps)
@@ -79,13 +95,10 @@ void MenuScreenTest::buildMenu(std::vector<std::function<void()>> steps) {
   menu->setPacer(script->pacer());
 }
 
-const SubMenu& MenuScreenTest::button(int index) const {
-  // The fixture counts the buttons in the table's order.
-  return menu->getButton(ButtonId(index));
-}
+const SubMenu& MenuScreenTest::button(ButtonId id) const { return menu->getButton(id); }
 
-Rgb MenuScreenTest::middleOf(int index) const {
-  const ButtonPlace& place = PLACES[index];
+Rgb MenuScreenTest::middleOf(ButtonId id) const {
+  const ButtonPlace& place = buttonPlace(id);
   return at(place.x + place.width / 2, place.y + place.height / 2);
 }
 

@@ -17,29 +17,16 @@
 namespace testsupport {
 
 struct ButtonPlace {
+  ButtonId id;
   const char* normal;
   const char* highlighted;
   int x, y, width, height;
 };
 
-// Order of the menu's buttons: main menu first, then the options screen.
-enum ButtonIndex {
-  NewGame,
-  Demo,
-  Options,
-  Quit,
-  Lives1,
-  Lives3,
-  Lives5,
-  Slow,
-  NormalSpeed,
-  Fast,
-  FullScreen,
-  Windowed,
-  Back,
-  ButtonCount
-};
-const ButtonPlace& buttonPlace(int index);
+const ButtonPlace& buttonPlace(ButtonId id);
+// The buttons from `first` to the last of the options screen, in the menu's
+// order: the main menu's first, then the options screen's.
+std::vector<ButtonId> buttonsFrom(ButtonId first);
 
 // Pure colours, so that they read back unchanged from a 16-bit display.
 constexpr Rgb BLACK = {0, 0, 0};
@@ -53,9 +40,9 @@ constexpr Rgb HIGHLIGHTED = {255, 0, 0};
 void writeMenuPictures(TempWorkDir& dir);
 
 // A press one pixel inside the top-left corner of a button.
-void pressOn(int index, Uint8 button = SDL_BUTTON_LEFT);
+void pressOn(ButtonId id, Uint8 button = SDL_BUTTON_LEFT);
 // A motion to the middle of a button.
-void moveOnto(int index);
+void moveOnto(ButtonId id);
 
 // A pacer for the menu loops: at the end of turn n it runs step n; once the
 // steps are used up it closes the window, so the loop under test ends.
@@ -80,10 +67,10 @@ class MenuScreenTest : public testing::Test {
   ~MenuScreenTest() override;
   // Builds the menu from what images/ holds now and hands it the script.
   void buildMenu(std::vector<std::function<void()>> steps = {});
-  const SubMenu& button(int index) const;
+  const SubMenu& button(ButtonId id) const;
   bool fullScreen() const { return (display.screen()->flags & SDL_FULLSCREEN) != 0; }
   Rgb at(int x, int y) const { return colourAt(display.screen(), x, y); }
-  Rgb middleOf(int index) const;
+  Rgb middleOf(ButtonId id) const;
 
   TempWorkDir dir;
   Display display;

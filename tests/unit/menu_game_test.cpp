@@ -43,7 +43,7 @@ class MenuGameTest : public MenuScreenTest {
   // Chooses settings on the options screen, then starts a game with the
   // press given, takes the display after the game's given number of passes
   // and leaves the game with Escape.
-  std::vector<Uint8> frameOfGame(int lives, int speed, int passes, bool launch) {
+  std::vector<Uint8> frameOfGame(ButtonId lives, ButtonId speed, int passes, bool launch) {
     std::vector<Uint8> frame;
     std::vector<std::function<void()>> steps;
     if (launch) steps.push_back([] { pushButton(300, 300); });
@@ -53,11 +53,11 @@ class MenuGameTest : public MenuScreenTest {
       pushKey(SDLK_ESCAPE);
     });
     buildMenu(steps);
-    pressOn(Options);
+    pressOn(ButtonId::Options);
     pressOn(lives);
     pressOn(speed);
-    pressOn(Back);
-    pressOn(NewGame);
+    pressOn(ButtonId::Back);
+    pressOn(ButtonId::NewGame);
     run();
     return frame;
   }
@@ -65,11 +65,11 @@ class MenuGameTest : public MenuScreenTest {
 
 TEST_F(MenuGameTest, NewGameRunsAGameAndEscapeBringsTheMenuBack) {
   buildMenu({[] { pushKey(SDLK_ESCAPE); }});
-  moveOnto(NewGame);
-  pressOn(NewGame);
+  moveOnto(ButtonId::NewGame);
+  pressOn(ButtonId::NewGame);
   EXPECT_EQ(run(), (Lines{LOADED, STARTED}));
   EXPECT_EQ(script->turns(), 3) << "one pass of the game, then two turns of the menu";
-  EXPECT_EQ(button(NewGame).getState(), ButtonState::Normal);
+  EXPECT_EQ(button(ButtonId::NewGame).getState(), ButtonState::Normal);
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
   EXPECT_EQ(x, 400);
@@ -78,13 +78,13 @@ TEST_F(MenuGameTest, NewGameRunsAGameAndEscapeBringsTheMenuBack) {
 
 TEST_F(MenuGameTest, DemonstrationRunsAGameToo) {
   buildMenu({[] { pushKey(SDLK_ESCAPE); }});
-  pressOn(Demo);
+  pressOn(ButtonId::Demo);
   EXPECT_EQ(run(), (Lines{LOADED, STARTED}));
   EXPECT_EQ(script->turns(), 3);
 }
 
 TEST_F(MenuGameTest, ClosingTheWindowDuringAGameEndsTheMenu) {
-  for (int index : {NewGame, Demo}) {
+  for (ButtonId index : {ButtonId::NewGame, ButtonId::Demo}) {
     SCOPED_TRACE(buttonPlace(index).normal);
     buildMenu({[] { pushQuit(); }});
     pressOn(index);
@@ -96,17 +96,17 @@ TEST_F(MenuGameTest, ClosingTheWindowDuringAGameEndsTheMenu) {
 
 TEST_F(MenuGameTest, NewGameQueuedBehindQuitStartsAndTheMenuGoesOn) {
   buildMenu({[] { pushKey(SDLK_ESCAPE); }});
-  pressOn(Quit);
-  pressOn(NewGame);
+  pressOn(ButtonId::Quit);
+  pressOn(ButtonId::NewGame);
   EXPECT_EQ(run(), (Lines{LOADED, STARTED}));
   EXPECT_EQ(script->turns(), 3);
 }
 
 TEST_F(MenuGameTest, GamesStartWithTheChosenLives) {
-  std::vector<Uint8> one = frameOfGame(Lives1, NormalSpeed, 1, false);
-  std::vector<Uint8> three = frameOfGame(Lives3, NormalSpeed, 1, false);
-  std::vector<Uint8> threeAgain = frameOfGame(Lives3, NormalSpeed, 1, false);
-  std::vector<Uint8> five = frameOfGame(Lives5, NormalSpeed, 1, false);
+  std::vector<Uint8> one = frameOfGame(ButtonId::Lives1, ButtonId::Normal, 1, false);
+  std::vector<Uint8> three = frameOfGame(ButtonId::Lives3, ButtonId::Normal, 1, false);
+  std::vector<Uint8> threeAgain = frameOfGame(ButtonId::Lives3, ButtonId::Normal, 1, false);
+  std::vector<Uint8> five = frameOfGame(ButtonId::Lives5, ButtonId::Normal, 1, false);
   ASSERT_FALSE(three.empty());
   EXPECT_EQ(three, threeAgain) << "a game's first frame depends on its settings alone";
   EXPECT_NE(one, three);
@@ -115,10 +115,10 @@ TEST_F(MenuGameTest, GamesStartWithTheChosenLives) {
 }
 
 TEST_F(MenuGameTest, GamesRunAtTheChosenSpeed) {
-  std::vector<Uint8> slow = frameOfGame(Lives3, Slow, 20, true);
-  std::vector<Uint8> normal = frameOfGame(Lives3, NormalSpeed, 20, true);
-  std::vector<Uint8> normalAgain = frameOfGame(Lives3, NormalSpeed, 20, true);
-  std::vector<Uint8> fast = frameOfGame(Lives3, Fast, 20, true);
+  std::vector<Uint8> slow = frameOfGame(ButtonId::Lives3, ButtonId::Slow, 20, true);
+  std::vector<Uint8> normal = frameOfGame(ButtonId::Lives3, ButtonId::Normal, 20, true);
+  std::vector<Uint8> normalAgain = frameOfGame(ButtonId::Lives3, ButtonId::Normal, 20, true);
+  std::vector<Uint8> fast = frameOfGame(ButtonId::Lives3, ButtonId::Fast, 20, true);
   ASSERT_FALSE(normal.empty());
   EXPECT_EQ(normal, normalAgain);
   EXPECT_NE(slow, normal);

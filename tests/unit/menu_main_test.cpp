@@ -27,12 +27,13 @@ TEST_F(MainMenuTest, StartsWithTheDefaultsMarkedAndTheButtonsInPlace) {
   EXPECT_EQ(menu->getLives(), 3);
   EXPECT_EQ(menu->getSpeedFactor(), 1.0);
   EXPECT_EQ(menu->getDisplayMode(), DisplayMode::FullScreen);
-  for (int index = 0; index < ButtonCount; ++index) {
+  for (ButtonId index : buttonsFrom(ButtonId::NewGame)) {
     SCOPED_TRACE(buttonPlace(index).normal);
     EXPECT_EQ(button(index).getX(), buttonPlace(index).x);
     EXPECT_EQ(button(index).getY(), buttonPlace(index).y);
     EXPECT_EQ(button(index).getWidth(), buttonPlace(index).width);
-    bool chosen = index == Lives3 || index == NormalSpeed || index == FullScreen;
+    bool chosen =
+        index == ButtonId::Lives3 || index == ButtonId::Normal || index == ButtonId::FullScreen;
     EXPECT_EQ(button(index).getState(), chosen ? ButtonState::Highlighted : ButtonState::Normal);
   }
 }
@@ -43,8 +44,9 @@ TEST_F(MainMenuTest, DrawsBackgroundTitleAndButtonsAndPrintsNothing) {
     EXPECT_EQ(at(73, 51), TITLE);
     EXPECT_EQ(at(471, 149), TITLE);
     EXPECT_EQ(at(472, 100), BACKGROUND);
-    for (int index : {NewGame, Demo, Options, Quit}) EXPECT_EQ(middleOf(index), NORMAL);
-    EXPECT_EQ(middleOf(Back), BACKGROUND) << "no options button on the main menu";
+    for (ButtonId index : {ButtonId::NewGame, ButtonId::Demo, ButtonId::Options, ButtonId::Quit})
+      EXPECT_EQ(middleOf(index), NORMAL);
+    EXPECT_EQ(middleOf(ButtonId::Back), BACKGROUND) << "no options button on the main menu";
   }});
   testing::internal::CaptureStdout();
   run();
@@ -74,7 +76,7 @@ TEST_F(MainMenuTest, EveryMouseButtonActsOnQuit) {
                                     SDL_BUTTON_WHEELUP, SDL_BUTTON_WHEELDOWN}) {
     SCOPED_TRACE(int(which));
     buildMenu();
-    pressOn(Quit, which);
+    pressOn(ButtonId::Quit, which);
     run();
     EXPECT_EQ(script->turns(), 1);
     expectPointerAtRest();
@@ -83,7 +85,7 @@ TEST_F(MainMenuTest, EveryMouseButtonActsOnQuit) {
 }
 
 TEST_F(MainMenuTest, QuitActsOnlyInsideItsStrictEdges) {
-  const ButtonPlace& quit = buttonPlace(Quit);
+  const ButtonPlace& quit = buttonPlace(ButtonId::Quit);
   struct Case {
     int x, y, turns;
   } cases[] = {
@@ -106,24 +108,24 @@ TEST_F(MainMenuTest, QuitActsOnlyInsideItsStrictEdges) {
 
 TEST_F(MainMenuTest, HoverHighlightsTheButtonUnderThePointerOnly) {
   buildMenu({[this] {
-               EXPECT_EQ(button(Demo).getState(), ButtonState::Highlighted);
-               EXPECT_EQ(middleOf(Demo), HIGHLIGHTED);
-               EXPECT_EQ(middleOf(NewGame), NORMAL);
+               EXPECT_EQ(button(ButtonId::Demo).getState(), ButtonState::Highlighted);
+               EXPECT_EQ(middleOf(ButtonId::Demo), HIGHLIGHTED);
+               EXPECT_EQ(middleOf(ButtonId::NewGame), NORMAL);
                pushMotion(10, 10);
              },
-             [this] { EXPECT_EQ(middleOf(Demo), NORMAL); }});
-  moveOnto(Demo);
+             [this] { EXPECT_EQ(middleOf(ButtonId::Demo), NORMAL); }});
+  moveOnto(ButtonId::Demo);
   run();
-  EXPECT_EQ(button(Demo).getState(), ButtonState::Normal);
+  EXPECT_EQ(button(ButtonId::Demo).getState(), ButtonState::Normal);
 }
 
 TEST_F(MainMenuTest, LastAssignmentOfTheTurnDecides) {
   buildMenu();
   // Quit sets the flag, then the options screen, left by its back button,
   // sets it back to 0 before the loop looks at it.
-  pressOn(Quit);
-  pressOn(Options);
-  pressOn(Back);
+  pressOn(ButtonId::Quit);
+  pressOn(ButtonId::Options);
+  pressOn(ButtonId::Back);
   run();
   EXPECT_EQ(script->turns(), 2);
 }
@@ -132,8 +134,8 @@ TEST_F(MainMenuTest, PressQueuedBehindBackIsTakenAtTheMainMenuPlaces) {
   buildMenu();
   // This point lies on both the quit button and, on the options screen,
   // the windowed button.
-  pressOn(Options);
-  pressOn(Back);
+  pressOn(ButtonId::Options);
+  pressOn(ButtonId::Back);
   pushButton(450, 485);
   run();
   EXPECT_EQ(script->turns(), 1) << "the main menu's quit button took the press";
@@ -143,21 +145,21 @@ TEST_F(MainMenuTest, PressQueuedBehindBackIsTakenAtTheMainMenuPlaces) {
 
 TEST_F(MainMenuTest, ClickedButtonIsNormalAgainAndThePointerAtRest) {
   buildMenu({[this] {
-    EXPECT_EQ(button(Options).getState(), ButtonState::Highlighted);
-    pressOn(Options);
+    EXPECT_EQ(button(ButtonId::Options).getState(), ButtonState::Highlighted);
+    pressOn(ButtonId::Options);
     pushKey(SDLK_ESCAPE);
   }});
-  moveOnto(Options);
+  moveOnto(ButtonId::Options);
   run();
   EXPECT_EQ(script->turns(), 3);
-  EXPECT_EQ(button(Options).getState(), ButtonState::Normal)
+  EXPECT_EQ(button(ButtonId::Options).getState(), ButtonState::Normal)
       << "the pointer's move took it off the button";
   expectPointerAtRest();
 }
 
 TEST_F(MainMenuTest, ClosingTheWindowOnTheOptionsScreenEndsTheProgram) {
   buildMenu();
-  pressOn(Options);
+  pressOn(ButtonId::Options);
   pushQuit();
   run();
   EXPECT_EQ(script->turns(), 1);
@@ -170,21 +172,23 @@ TEST_F(MainMenuTest, ChoicesAreKeptAcrossVisits) {
                EXPECT_EQ(menu->getLives(), 5);
                EXPECT_EQ(menu->getSpeedFactor(), 1.5);
                EXPECT_EQ(menu->getDisplayMode(), DisplayMode::Windowed);
-               pressOn(Options);
+               pressOn(ButtonId::Options);
              },
              [this] {
                // End of the first turn of the second visit: the marks drawn.
-               for (int index : {Lives5, Fast, Windowed}) EXPECT_EQ(middleOf(index), HIGHLIGHTED);
-               for (int index : {Lives1, Lives3, Slow, NormalSpeed, FullScreen}) {
+               for (ButtonId index : {ButtonId::Lives5, ButtonId::Fast, ButtonId::Windowed})
+                 EXPECT_EQ(middleOf(index), HIGHLIGHTED);
+               for (ButtonId index : {ButtonId::Lives1, ButtonId::Lives3, ButtonId::Slow,
+                                      ButtonId::Normal, ButtonId::FullScreen}) {
                  EXPECT_EQ(middleOf(index), NORMAL);
                }
                pushKey(SDLK_ESCAPE);
              }});
-  pressOn(Options);
-  pressOn(Lives5);
-  pressOn(Fast);
-  pressOn(Windowed);
-  pressOn(Back);
+  pressOn(ButtonId::Options);
+  pressOn(ButtonId::Lives5);
+  pressOn(ButtonId::Fast);
+  pressOn(ButtonId::Windowed);
+  pressOn(ButtonId::Back);
   run();
   EXPECT_EQ(script->turns(), 4);
   EXPECT_EQ(menu->getLives(), 5);

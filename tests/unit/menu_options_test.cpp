@@ -30,7 +30,7 @@ TEST_F(OptionsTest, WaysOut) {
     int turns;
   } cases[] = {
       {"Escape", [] { pushKey(SDLK_ESCAPE); }, 0, 0},
-      {"back button", [] { pressOn(Back); }, 0, 0},
+      {"back button", [] { pressOn(ButtonId::Back); }, 0, 0},
       {"close request", [] { pushQuit(); }, 1, 0},
       // Other keys are ignored; the script's close request ends the screen.
       {"other keys",
@@ -54,7 +54,7 @@ TEST_F(OptionsTest, WaysOut) {
 TEST_F(OptionsTest, LeavingLeavesTheRestOfTheQueue) {
   buildMenu();
   pushKey(SDLK_ESCAPE);
-  pressOn(Lives1);
+  pressOn(ButtonId::Lives1);
   pushQuit();
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(menu->getLives(), 3);
@@ -62,33 +62,35 @@ TEST_F(OptionsTest, LeavingLeavesTheRestOfTheQueue) {
 }
 
 TEST_F(OptionsTest, EachChoiceSetsItsValueAndMarksOnlyItself) {
-  const int livesRow[] = {Lives1, Lives3, Lives5};
-  const int speedRow[] = {Slow, NormalSpeed, Fast};
+  const ButtonId livesRow[] = {ButtonId::Lives1, ButtonId::Lives3, ButtonId::Lives5};
+  const ButtonId speedRow[] = {ButtonId::Slow, ButtonId::Normal, ButtonId::Fast};
   // Each case starts from 5 lives and fast, chosen first in the same turn.
   struct Case {
-    int pressed;
+    ButtonId pressed;
     int lives;
     double factor;
   } cases[] = {
-      {Lives1, 1, 1.5}, {Lives3, 3, 1.5},      {Lives5, 5, 1.5},
-      {Slow, 5, 0.7},   {NormalSpeed, 5, 1.0}, {Fast, 5, 1.5},
+      {ButtonId::Lives1, 1, 1.5}, {ButtonId::Lives3, 3, 1.5}, {ButtonId::Lives5, 5, 1.5},
+      {ButtonId::Slow, 5, 0.7},   {ButtonId::Normal, 5, 1.0}, {ButtonId::Fast, 5, 1.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(buttonPlace(c.pressed).normal);
     buildMenu();
-    pressOn(Lives5);
-    pressOn(Fast);
+    pressOn(ButtonId::Lives5);
+    pressOn(ButtonId::Fast);
     pressOn(c.pressed);
     pushKey(SDLK_ESCAPE);
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(menu->getLives(), c.lives);
     EXPECT_EQ(menu->getSpeedFactor(), c.factor);
-    for (int index : livesRow)
-      EXPECT_EQ(button(index).getState(), c.lives == 1 + 2 * (index - Lives1)
+    for (ButtonId index : livesRow)
+      EXPECT_EQ(button(index).getState(), c.lives == 1 + 2 * (int(index) - int(ButtonId::Lives1))
                                               ? ButtonState::Highlighted
                                               : ButtonState::Normal);
-    int chosenSpeed = c.factor == 0.7 ? Slow : c.factor == 1.0 ? NormalSpeed : Fast;
-    for (int index : speedRow)
+    ButtonId chosenSpeed = c.factor == 0.7   ? ButtonId::Slow
+                           : c.factor == 1.0 ? ButtonId::Normal
+                                             : ButtonId::Fast;
+    for (ButtonId index : speedRow)
       EXPECT_EQ(button(index).getState(),
                 index == chosenSpeed ? ButtonState::Highlighted : ButtonState::Normal);
   }
@@ -98,13 +100,15 @@ TEST_F(OptionsTest, DisplayIsToggledOnlyOnAChangeOfMode) {
   buildMenu();
   // The test display starts windowed, so the flag is the count of switches.
   struct Step {
-    int pressed;
+    ButtonId pressed;
     DisplayMode mode;
     bool switchedOnce;
   } steps[] = {
-      {FullScreen, DisplayMode::FullScreen, false}, {Windowed, DisplayMode::Windowed, true},
-      {Windowed, DisplayMode::Windowed, true},      {FullScreen, DisplayMode::FullScreen, false},
-      {FullScreen, DisplayMode::FullScreen, false},
+      {ButtonId::FullScreen, DisplayMode::FullScreen, false},
+      {ButtonId::Windowed, DisplayMode::Windowed, true},
+      {ButtonId::Windowed, DisplayMode::Windowed, true},
+      {ButtonId::FullScreen, DisplayMode::FullScreen, false},
+      {ButtonId::FullScreen, DisplayMode::FullScreen, false},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(buttonPlace(step.pressed).normal);
@@ -113,46 +117,49 @@ TEST_F(OptionsTest, DisplayIsToggledOnlyOnAChangeOfMode) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(menu->getDisplayMode(), step.mode);
     EXPECT_EQ(fullScreen(), step.switchedOnce);
-    EXPECT_EQ(button(FullScreen).getState(), step.mode == DisplayMode::FullScreen
-                                                 ? ButtonState::Highlighted
-                                                 : ButtonState::Normal);
-    EXPECT_EQ(button(Windowed).getState(),
+    EXPECT_EQ(button(ButtonId::FullScreen).getState(), step.mode == DisplayMode::FullScreen
+                                                           ? ButtonState::Highlighted
+                                                           : ButtonState::Normal);
+    EXPECT_EQ(button(ButtonId::Windowed).getState(),
               step.mode == DisplayMode::Windowed ? ButtonState::Highlighted : ButtonState::Normal);
   }
 }
 
 TEST_F(OptionsTest, OnlyTheBackButtonFollowsThePointer) {
   buildMenu({[this] {
-               EXPECT_EQ(middleOf(Back), HIGHLIGHTED);
-               EXPECT_EQ(middleOf(Lives1), NORMAL);
-               EXPECT_EQ(middleOf(Lives3), HIGHLIGHTED);
+               EXPECT_EQ(middleOf(ButtonId::Back), HIGHLIGHTED);
+               EXPECT_EQ(middleOf(ButtonId::Lives1), NORMAL);
+               EXPECT_EQ(middleOf(ButtonId::Lives3), HIGHLIGHTED);
                pushMotion(10, 10);
              },
              [this] {
-               EXPECT_EQ(middleOf(Back), NORMAL);
-               EXPECT_EQ(middleOf(Lives3), HIGHLIGHTED) << "a mark does not follow the pointer";
+               EXPECT_EQ(middleOf(ButtonId::Back), NORMAL);
+               EXPECT_EQ(middleOf(ButtonId::Lives3), HIGHLIGHTED)
+                   << "a mark does not follow the pointer";
                pushKey(SDLK_ESCAPE);
              }});
-  for (int index : {Lives1, Slow, Windowed, FullScreen, Back}) moveOnto(index);
+  for (ButtonId index :
+       {ButtonId::Lives1, ButtonId::Slow, ButtonId::Windowed, ButtonId::FullScreen, ButtonId::Back})
+    moveOnto(index);
   EXPECT_EQ(run(), 0);
-  for (int index : {Lives1, Slow, Windowed})
+  for (ButtonId index : {ButtonId::Lives1, ButtonId::Slow, ButtonId::Windowed})
     EXPECT_EQ(button(index).getState(), ButtonState::Normal);
-  for (int index : {Lives3, NormalSpeed, FullScreen})
+  for (ButtonId index : {ButtonId::Lives3, ButtonId::Normal, ButtonId::FullScreen})
     EXPECT_EQ(button(index).getState(), ButtonState::Highlighted);
 }
 
 TEST_F(OptionsTest, BackButtonLeftByAClickStaysHighlightedUntilTheNextMotion) {
   buildMenu({[this] {
-    EXPECT_EQ(middleOf(Back), HIGHLIGHTED) << "still lit at the next visit";
+    EXPECT_EQ(middleOf(ButtonId::Back), HIGHLIGHTED) << "still lit at the next visit";
     pushMotion(10, 10);
     pushKey(SDLK_ESCAPE);
   }});
-  moveOnto(Back);
-  pressOn(Back);
+  moveOnto(ButtonId::Back);
+  pressOn(ButtonId::Back);
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(button(Back).getState(), ButtonState::Highlighted);
+  EXPECT_EQ(button(ButtonId::Back).getState(), ButtonState::Highlighted);
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(button(Back).getState(), ButtonState::Normal);
+  EXPECT_EQ(button(ButtonId::Back).getState(), ButtonState::Normal);
 }
 
 TEST_F(OptionsTest, DrawsBackgroundLabelsAndButtonsAndPrintsNothing) {
@@ -164,8 +171,9 @@ TEST_F(OptionsTest, DrawsBackgroundLabelsAndButtonsAndPrintsNothing) {
       EXPECT_EQ(at(300, y + 10), BACKGROUND);
     }
     EXPECT_EQ(at(250, 75), BACKGROUND) << "no title on the options screen";
-    for (int index = Lives1; index < ButtonCount; ++index) {
-      bool chosen = index == Lives3 || index == NormalSpeed || index == FullScreen;
+    for (ButtonId index : buttonsFrom(ButtonId::Lives1)) {
+      bool chosen =
+          index == ButtonId::Lives3 || index == ButtonId::Normal || index == ButtonId::FullScreen;
       EXPECT_EQ(middleOf(index), chosen ? HIGHLIGHTED : NORMAL);
     }
     pushKey(SDLK_ESCAPE);

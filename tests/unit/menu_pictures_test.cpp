@@ -48,7 +48,7 @@ TEST_F(MenuPicturesTest, WithoutAnyPictureEveryLoadIsReportedInOrder) {
                     "Pbm dans le chargement d'image t3"};
   expected.insert(expected.end(), 13, BUTTON_LOAD);
   EXPECT_EQ(build(), expected);
-  for (int index = 0; index < ButtonCount; ++index) EXPECT_EQ(button(index).getWidth(), 0);
+  for (ButtonId index : buttonsFrom(ButtonId::NewGame)) EXPECT_EQ(button(index).getWidth(), 0);
 }
 
 TEST_F(MenuPicturesTest, WithoutAnyPictureEachTurnReportsEveryFailedDraw) {
@@ -128,9 +128,9 @@ TEST_F(MenuPicturesTest, HoverDrawsItsButtonOnceBeforeTheNextEvent) {
   dir.removePicture("Difficulte.bmp");
   build();
   pushMotion(10, 10);
-  moveOnto(Demo);
-  moveOnto(Demo);
-  pressOn(Options);
+  moveOnto(ButtonId::Demo);
+  moveOnto(ButtonId::Demo);
+  pressOn(ButtonId::Options);
   pushKey(SDLK_ESCAPE);
   testing::internal::CaptureStdout();
   menu->runMainMenu(display.screen());
@@ -141,8 +141,8 @@ TEST_F(MenuPicturesTest, HoverDrawsItsButtonOnceBeforeTheNextEvent) {
   writeMenuPictures(dir);
   dir.removePicture("RetourSur.bmp");
   build();
-  moveOnto(Back);
-  moveOnto(Back);
+  moveOnto(ButtonId::Back);
+  moveOnto(ButtonId::Back);
   EXPECT_EQ(oneOptionsTurn(), Lines{BUTTON_DRAW}) << "the screen was left before its next draw";
 }
 
@@ -160,18 +160,18 @@ TEST_F(MenuPicturesTest, ButtonsAreDrawnOverWhateverTheScreenHeldWithoutABackgro
   SDL_FillRect(display.screen(), nullptr, SDL_MapRGB(display.screen()->format, 255, 255, 255));
   oneMainTurn();
   EXPECT_EQ(at(10, 10), (Rgb{255, 255, 255}));
-  EXPECT_EQ(middleOf(NewGame), NORMAL);
+  EXPECT_EQ(middleOf(ButtonId::NewGame), NORMAL);
   EXPECT_EQ(at(100, 60), TITLE);
 }
 
 TEST_F(MenuPicturesTest, ButtonWithoutItsNormalPictureCannotBePressed) {
   dir.removePicture("Quitter.bmp");
   build();
-  pressOn(Quit);
+  pressOn(ButtonId::Quit);
   pushButton(400, 505);
   oneMainTurn();
   EXPECT_EQ(script->turns(), 1) << "the loop ended by the close request alone";
-  EXPECT_EQ(button(Quit).getWidth(), 0);
+  EXPECT_EQ(button(ButtonId::Quit).getWidth(), 0);
 }
 
 }  // namespace

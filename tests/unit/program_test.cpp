@@ -58,7 +58,7 @@ class ProgramTest : public testing::Test {
 
 TEST_F(ProgramTest, NormalRunPrintsBothBannersAroundTheMenu) {
   testing::internal::CaptureStdout();
-  EXPECT_EQ(runWith([] { pressOn(Quit); }), 0);
+  EXPECT_EQ(runWith([] { pressOn(ButtonId::Quit); }), 0);
   EXPECT_EQ(lines(testing::internal::GetCapturedStdout()), joined({START_BANNER, END_BANNER}));
   EXPECT_EQ(script.turns(), 1) << "the quit button ended the run";
   EXPECT_EQ(windowTitle, "!!!! Zelmorix !!!!!");
@@ -89,7 +89,7 @@ TEST_F(ProgramTest, GameMessagesComeBetweenTheBanners) {
   for (auto name = names.begin(); *name != "FondMenu.jpg"; ++name) dir.copyPicture(*name);
   script = TurnScript({[] { pushKey(SDLK_ESCAPE); }});
   testing::internal::CaptureStdout();
-  EXPECT_EQ(runWith([] { pressOn(NewGame); }), 0);
+  EXPECT_EQ(runWith([] { pressOn(ButtonId::NewGame); }), 0);
   EXPECT_EQ(lines(testing::internal::GetCapturedStdout()),
             joined({START_BANNER,
                     {"Chargement des images du jeu effectué.", "Le jeu est lancé"},

@@ -2,8 +2,8 @@
 rounded dark tile, drawn at 512 pixels and reduced."""
 from PIL import Image, ImageDraw
 
-from play import FAMILIES
 from artlib import BLACK, darken, keyed, lighten
+from bricks import FAMILIES
 
 
 def icon(size):

@@ -12,13 +12,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from artlib import BLACK, WHITE, halo_pixels, save_bmp, save_jpeg  # noqa: E402
+import bricks  # noqa: E402
 import capsules  # noqa: E402
+import frame  # noqa: E402
 import icon  # noqa: E402
 import icon_sizes  # noqa: E402
 import menu  # noqa: E402
 import panel  # noqa: E402
-import play  # noqa: E402
 import screens  # noqa: E402
+import sprites  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 IMAGES = os.path.join(ROOT, "images")
@@ -49,24 +51,24 @@ def key_of(name):
 
 def build():
     pictures = {}
-    bricks = play.brick_sheet()
-    pictures["Brique.jpg"] = bricks
-    pictures["Raquette.bmp"] = play.paddle_sheet(play.paddle)
-    pictures["RaquetteTir.bmp"] = play.paddle_sheet(play.shooting_paddle)
-    pictures["Balle.bmp"] = play.ball()
-    pictures["Tir.bmp"] = play.shot()
-    pictures["Score.bmp"] = play.digits()
+    brick_sheet = bricks.brick_sheet()
+    pictures["Brique.jpg"] = brick_sheet
+    pictures["Raquette.bmp"] = sprites.paddle_sheet(sprites.paddle)
+    pictures["RaquetteTir.bmp"] = sprites.paddle_sheet(sprites.shooting_paddle)
+    pictures["Balle.bmp"] = sprites.ball()
+    pictures["Tir.bmp"] = sprites.shot()
+    pictures["Score.bmp"] = frame.digits()
     bonus, malus = capsules.sheets()
     pictures["Bonus.jpg"] = bonus
     pictures["Malus.jpg"] = malus
     normal_paddle = pictures["Raquette.bmp"].crop((50, 0, 125, 15))
-    pictures["FondInfos.jpg"] = panel.info_panel(bonus, malus, normal_paddle, bricks)
-    pictures.update(play.borders())
+    pictures["FondInfos.jpg"] = panel.info_panel(bonus, malus, normal_paddle, brick_sheet)
+    pictures.update(frame.borders())
     pictures["Pause.jpg"] = screens.pause_panel()
-    pictures["PassageNiveau.jpg"] = screens.next_level_screen(bricks)
-    pictures["Gagne.jpg"] = screens.victory_screen(bricks)
-    pictures["Perdu.jpg"] = screens.defeat_screen(bricks)
-    pictures["FondMenu.jpg"] = screens.menu_background(bricks)
+    pictures["PassageNiveau.jpg"] = screens.next_level_screen(brick_sheet)
+    pictures["Gagne.jpg"] = screens.victory_screen(brick_sheet)
+    pictures["Perdu.jpg"] = screens.defeat_screen(brick_sheet)
+    pictures["FondMenu.jpg"] = screens.menu_background(brick_sheet)
     pictures["Titre.bmp"] = menu.title()
     pictures.update(menu.labels())
     pictures.update(menu.buttons())

@@ -32,8 +32,10 @@ bool skipWhenInterrupted(benchmark::State& state) {
   return true;
 }
 
-void pass(benchmark::State& state) {
-  BusyScene scene(screen);
+// Times one playPass of the busy scene per iteration, drawn into `surface`;
+// setting up the next pass is left out of the time.
+void timePasses(benchmark::State& state, SDL_Surface* surface) {
+  BusyScene scene(surface);
   for (auto _ : state) {
     if (skipWhenInterrupted(state)) break;
     state.PauseTiming();
@@ -43,22 +45,15 @@ void pass(benchmark::State& state) {
   }
 }
 
+void pass(benchmark::State& state) { timePasses(state, screen); }
+
 // The same pass drawn into a surface of the display's size and format that
 // is not the display, which SDL's screen update leaves alone.
 void passNoUpdate(benchmark::State& state) {
   SDL_Surface* offScreen =
       SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, screen->format->BitsPerPixel,
                            screen->format->Rmask, screen->format->Gmask, screen->format->Bmask, 0);
-  {
-    BusyScene scene(offScreen);
-    for (auto _ : state) {
-      if (skipWhenInterrupted(state)) break;
-      state.PauseTiming();
-      scene.prepareNextPass();
-      state.ResumeTiming();
-      scene.game().playPass(false);
-    }
-  }
+  timePasses(state, offScreen);
   SDL_FreeSurface(offScreen);
 }
 

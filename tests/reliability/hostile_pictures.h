@@ -1,0 +1,37 @@
+// Damaged and hostile picture files made from the committed ones: cut,
+// random, bombs claiming huge sizes in few bytes, a directory or a FIFO in
+// a picture's place, and a sound picture with bytes after its end.
+#pragma once
+
+#include <string>
+
+#include "../unit/support.h"
+
+namespace hostile {
+
+enum Damage {
+  ZeroLength,
+  RandomBytes,
+  TruncatedHeader,
+  HugeBmpHeader,
+  CutJpeg,
+  Directory,
+  Fifo,
+  JpegBomb,
+  PngBomb,
+  RleBmpBomb,
+  NoEndMarker,
+  TrailingBytes
+};
+extern const char* const DAMAGE_NAMES[];
+constexpr Damage ALL_DAMAGES[] = {
+    ZeroLength, RandomBytes, TruncatedHeader, HugeBmpHeader, CutJpeg,     Directory,
+    Fifo,       JpegBomb,    PngBomb,         RleBmpBomb,    NoEndMarker, TrailingBytes};
+
+// Sound pictures with something after their end, as many tools write them.
+inline bool loads(Damage how) { return how == TrailingBytes; }
+
+// Puts the picture `name`, damaged as `how` says, in the work directory.
+void damage(testsupport::TempWorkDir& dir, const std::string& name, Damage how);
+
+}  // namespace hostile
