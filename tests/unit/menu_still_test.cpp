@@ -27,24 +27,27 @@ auto nothing = [] {};
 
 TEST_F(MenuStillTest, TheMainMenuRedrawsOnlyAfterAHighlightChangesOrAClick) {
   testing::internal::CaptureStdout();
-  buildMenu({nothing, nothing, [] { moveOnto(NewGame); }, nothing,
+  buildMenu({nothing, nothing, [] { moveOnto(ButtonId::NewGame); }, nothing,
              // Within the same button: nothing changes.
-             [] { pushMotion(buttonPlace(NewGame).x + 3, buttonPlace(NewGame).y + 3); }, nothing,
-             nothing, [] { pushButton(5, 5); }, nothing, nothing});
+             [] {
+               pushMotion(buttonPlace(ButtonId::NewGame).x + 3,
+                          buttonPlace(ButtonId::NewGame).y + 3);
+             },
+             nothing, nothing, [] { pushButton(5, 5); }, nothing, nothing});
   menu->runMainMenu(display.screen());
   EXPECT_EQ(redraws(testing::internal::GetCapturedStdout()), 3)
       << "the first turn, the turn after the highlight, the turn after the click";
-  EXPECT_EQ(button(NewGame).getState(), ButtonState::Highlighted);
+  EXPECT_EQ(button(ButtonId::NewGame).getState(), ButtonState::Highlighted);
 }
 
 TEST_F(MenuStillTest, TheOptionsScreenRedrawsOnlyAfterAHighlightChangesOrAClick) {
   testing::internal::CaptureStdout();
-  buildMenu({nothing, nothing, [] { pressOn(Lives1); }, nothing, nothing, [] { moveOnto(Back); },
-             nothing, [] { pushKey(SDLK_ESCAPE); }});
+  buildMenu({nothing, nothing, [] { pressOn(ButtonId::Lives1); }, nothing, nothing,
+             [] { moveOnto(ButtonId::Back); }, nothing, [] { pushKey(SDLK_ESCAPE); }});
   EXPECT_EQ(menu->runOptions(display.screen()), 0);
   EXPECT_EQ(redraws(testing::internal::GetCapturedStdout()), 3);
   EXPECT_EQ(menu->getLives(), 1);
-  EXPECT_EQ(button(Back).getState(), ButtonState::Highlighted);
+  EXPECT_EQ(button(ButtonId::Back).getState(), ButtonState::Highlighted);
 }
 
 }  // namespace
