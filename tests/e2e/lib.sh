@@ -146,6 +146,25 @@ matches() {
   value=$(look differ "$1")
   ((value < $2))
 }
+# The check that follows holds and the screen has not changed since the
+# shot before: a screen drawn whole, as a later comparison needs it.
+settled() {
+  "$@" || return 1
+  local seen=$value changed
+  changed=$(look differ -)
+  value="$seen, $changed pixels changed since the shot before"
+  ((changed == 0)) || return 1
+  value=$seen
+}
+# Level 0's bricks in their cells, the first frame of a game and of the
+# demonstration.
+LEVEL_ZERO="$(printf '7 %.0s' {1..12})$(printf '4 %.0s' {1..12})$(printf '1 %.0s' {1..12})"
+LEVEL_ZERO+="$(printf '0 %.0s' {1..24})$(printf '7 %.0s' {1..12})$(printf '4 %.0s' {1..12})"
+LEVEL_ZERO+="$(printf '1 %.0s' {1..11})1"
+level_zero() {
+  value=$(look bricks)
+  [[ "$value" == "$LEVEL_ZERO" ]]
+}
 # The main menu's background beside its buttons (a black screen comes
 # within 17 of it, the menu within 2 or 3).
 menu_shown() {

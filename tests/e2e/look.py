@@ -2,7 +2,8 @@
 # that the end-to-end scripts keep running beside the game and ask, one
 # line a question, one line an answer (see look() in lib.sh):
 #   shot NAME             takes a screenshot, kept as NAME and saved as
-#                         OUT/NAME.png; the later checks look at it
+#                         OUT/NAME.png; the later checks look at it, and
+#                         the one before is kept as "-"
 #   COMMAND ARGS... [+ COMMAND ARGS...]
 #                         the answers of the commands, joined with ";"
 # The display holds 16 bits a pixel, so colours are compared with some
@@ -108,6 +109,8 @@ def judge(shot, shots, command, args):
 def answer(line, out, shots):
     words = line.split()
     if words[:1] == ["shot"]:
+        if "." in shots:
+            shots["-"] = shots["."]
         shots[words[1]] = shots["."] = screenshot()
         shots["."].save(os.path.join(out, words[1] + ".png"), compress_level=1)
         return "ok"

@@ -37,36 +37,36 @@ openbox >"$out/openbox.txt" 2>&1 &
 openbox_pid=$!
 wait_for 100 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
   fail "openbox did not start"
+# After openbox, so that it does not hold the checker's pipes open.
+start_looker
 
-# The number of pixels that differ between two screenshots.
-differing() {
-  compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1
-}
-
-# A screenshot as $out/<name>.png once two in a row agree.
-steady_shot() {
-  local tries=30
-  shot "$1"
-  while ((tries-- > 0)); do
-    sleep 0.2
-    shot "$1-again"
-    [[ $(differing "$1" "$1-again") == 0 ]] && return 0
-    mv "$out/$1-again.png" "$out/$1.png"
-  done
-  fail "the screen does not settle for $1"
-}
+# Where the pause panel lies, and the cover: the region of the xmessage
+# window below, most of it its white face.
+PANEL=(100 200 400 200)
+COVER=(180 160 420 260)
 
 start_program() {
-  "$program" >"$out/$1.txt" 2>&1 &
+  "$program" >"$out/$1.txt" 2>&1 3>&- 4>&- &
   pid=$!
   wait_for 100 xdotool search --name "^$title\$" || fail "no window titled '$title'"
   window=$(xdotool search --name "^$title\$" | head -1)
 }
 
-# The pause panel blacked out of a screenshot, as $out/<name>-outside.png.
-outside_panel() {
-  convert "$out/$1.png" -fill black -draw "rectangle 100,200 499,399" "$out/$1-outside.png" ||
-    fail "cannot mask $1"
+# Checks for await_shot (more in lib.sh); each leaves what it saw in $value.
+# Pixels that differ from the screenshot $1 outside the pause panel: none.
+same_outside_panel() {
+  local whole inside
+  IFS=';' read -r whole inside < <(look differ "$1" + differ "$1" "${PANEL[@]}")
+  value=$((whole - inside))
+  ((value == 0))
+}
+# The pause panel's picture where the panel goes.
+panel_shown() {
+  like 12 images/Pause.jpg "${PANEL[@]}" "${PANEL[@]:0:2}"
+}
+# The game's window has the input focus, so that keys go to it.
+focused() {
+  [[ $(xdotool getwindowfocus) == "$window" ]]
 }
 
 # How far the pause panel on a screenshot is from its picture (0 to 1).
@@ -78,47 +78,40 @@ panel_distance() {
 }
 
 # Another client's window over the middle of the game, given the focus, then
-# closed again.
+# closed again; the focus comes back to the game.
 cover() {
   local name=$1 before=$2
-  xmessage -geometry 420x260+180+160 "cover" &
+  xmessage -geometry 420x260+180+160 "cover" 3>&- 4>&- &
   cover_pid=$!
   wait_for 50 xdotool search --name '^xmessage$' || fail "no xmessage window on $name"
   xdotool search --name '^xmessage$' windowactivate --sync >/dev/null 2>&1
-  wait_for 30 bash -c "import -window root '$out/$name-covered.png' &&
-    [[ \$(compare -metric AE '$out/$name-covered.png' '$out/$before.png' null: 2>&1) != 0 ]]" ||
-    fail "xmessage did not cover $name"
+  await_shot "$name-covered" differs "$before" 50000 "${COVER[@]}" ||
+    fail "xmessage did not cover $name ($value pixels changed)"
   close_cover
   wait_for 50 bash -c "! xdotool search --name '^xmessage\$'" || fail "xmessage stayed on $name"
+  wait_for 30 focused || fail "the focus did not come back to the game after the cover on $name"
 }
 
 # The game's window made an icon, then shown again.
 minimise_and_restore() {
   local name=$1 before=$2
   xdotool windowminimize --sync "$window" || fail "cannot minimise on $name"
-  wait_for 30 bash -c "import -window root '$out/$name-icon.png' &&
-    [[ \$(compare -metric AE '$out/$name-icon.png' '$out/$before.png' null: 2>&1) != 0 ]]" ||
+  await_shot "$name-icon" differs "$before" 0 ||
     fail "the window stayed on the screen when minimised on $name"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1
 }
 
-# Waits up to 3 seconds for the screen to show $2 again ($3: outside the
-# pause panel only); prints the pixels still stale.
+# Waits up to 3 seconds for the screen to show $2 again (with $3 = outside:
+# outside the pause panel only); prints the pixels still stale.
 restored() {
-  local name=$1 expected=$2 where=${3:-whole} tries=30 stale
-  while ((tries-- > 0)); do
-    shot "$name-after"
-    if [[ $where == outside ]]; then
-      outside_panel "$name-after"
-      stale=$(differing "$name-after-outside" "$expected")
-    else
-      stale=$(differing "$name-after" "$expected")
-    fi
-    [[ $stale == 0 ]] && break
-    sleep 0.1
-  done
-  echo "$name: $stale stale pixels"
-  [[ $stale == 0 ]] || fail "$stale pixels of $name stay stale after the cover went"
+  local name=$1 expected=$2 where=${3:-whole}
+  if [[ $where == outside ]]; then
+    AWAIT_SECONDS=3 await_shot "$name-after" same_outside_panel "$expected"
+  else
+    AWAIT_SECONDS=3 await_shot "$name-after" matches "$expected" 1
+  fi
+  echo "$name: $value stale pixels"
+  [[ $value == 0 ]] || fail "$value pixels of $name stay stale after the cover went"
 }
 
 # SIGTERM ends the program within a second, with exit code 0 and the
@@ -137,20 +130,26 @@ terminate_within_a_second() {
 
 key() {
   xdotool key "$1" || fail "key $1"
-  sleep 0.4
 }
 
 # ---- Run 1: the menus, the demonstration, play, the focus pause ----
 # The main menu and the demonstration also come back whole after a minimise.
 start_program run1
+await_shot menu settled menu_at_rest || fail "the menu is not shown at rest: $value"
 for screen in menu options demo; do
   case $screen in
-    options) click_button Options.bmp 250 410 0.5 ;;
+    options)
+      click_button Options.bmp 250 410
+      await_shot options settled differs menu 20000 ||
+        fail "the options screen did not appear: $value"
+      ;;
     # Its ball on the paddle, the demonstration stands still; it plays on
     # when it loses the focus, so no pause panel comes over it.
-    demo) click_button Demo.bmp 250 340 0.5 ;;
+    demo)
+      click_button Demo.bmp 250 340
+      await_shot demo settled level_zero || fail "the demonstration does not show level 0: $value"
+      ;;
   esac
-  steady_shot "$screen"
   cover "$screen" "$screen"
   restored "$screen" "$screen"
   if [[ $screen == menu || $screen == demo ]]; then
@@ -158,46 +157,61 @@ for screen in menu options demo; do
     restored "$screen-icon" "$screen"
   fi
   case $screen in
-    options) click_button Retour.bmp 250 550 0.5 ;;
+    options) click_button Retour.bmp 250 550 ;;
     demo) key Escape ;;
   esac
+  [[ $screen == menu ]] || await_shot "$screen-left" menu_shown ||
+    fail "the menu did not come back from $screen (distance $value)"
 done
 
 # In play, losing the focus pauses: the panel shows over the frame.
-click_button NouveauJeu.bmp 250 270 0.5
-steady_shot play
-outside_panel play
+click_button NouveauJeu.bmp 250 270
+await_shot play settled level_zero || fail "the game does not show level 0: $value"
 cover play play
-restored play play-outside outside
+restored play play outside
 distance=$(panel_distance play-after)
 awk -v d="$distance" 'BEGIN { exit !(d < 0.1) }' || fail "no pause panel after the focus went ($distance)"
-steady_shot paused
+await_shot paused settled panel_shown || fail "the pause does not settle: $value"
 cover paused paused
 restored paused paused
-# The focus back leaves the game paused; P resumes.
-steady_shot still-paused
-[[ $(differing still-paused paused) == 0 ]] || fail "the pause ended without P"
+# The focus back (cover waits for it) leaves the game paused. The game
+# shows nothing when it takes the focus back, but the P below would pause
+# again, not resume, had the focus ended the pause.
+look shot still-paused >/dev/null
+matches paused 1 || fail "the pause ended without P ($value pixels changed)"
 key p
-steady_shot resumed
-[[ $(differing resumed play) == 0 ]] || fail "P did not resume play as it was"
+await_shot resumed matches play 1 || fail "P did not resume play as it was ($value pixels differ)"
 key p
-steady_shot paused-again
+await_shot paused-again panel_shown || fail "the second P did not pause (distance $value)"
 terminate_within_a_second pause run1
 
 # ---- Run 2: the next-level and victory screens ----
+# The middle of the screen, where a waiting screen's picture covers the
+# play field and the side panel alike.
+SCREEN_MIDDLE=(200 150 500 300 0 0)
 start_program run2
-click_button NouveauJeu.bmp 250 270 0.5
+await_shot run2-menu menu_shown || fail "the menu is not shown (distance $value)"
+click_button NouveauJeu.bmp 250 270
+await_shot run2-play level_zero || fail "the game does not show level 0: $value"
 key n
-steady_shot next-level
+await_shot next-level settled like 12 images/PassageNiveau.jpg "${SCREEN_MIDDLE[@]}" ||
+  fail "no next-level screen: $value"
 cover next-level next-level
 restored next-level next-level
 key space
 for level in 1 2 3 4 5 6 7 8; do
+  await_shot "level$level" unlike 12 images/PassageNiveau.jpg "${SCREEN_MIDDLE[@]}" ||
+    fail "the next-level screen stayed before level $level (distance $value)"
   key n
+  await_shot "next$level" like 12 images/PassageNiveau.jpg "${SCREEN_MIDDLE[@]}" ||
+    fail "no next-level screen after level $level (distance $value)"
   key space
 done
+await_shot level9 unlike 12 images/PassageNiveau.jpg "${SCREEN_MIDDLE[@]}" ||
+  fail "the next-level screen stayed before level 9 (distance $value)"
 key n
-steady_shot victory
+await_shot victory settled like 12 images/Gagne.jpg "${SCREEN_MIDDLE[@]}" ||
+  fail "no victory screen: $value"
 cover victory victory
 restored victory victory
 terminate_within_a_second victory run2

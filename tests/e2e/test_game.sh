@@ -35,21 +35,13 @@ key() {
 SCREEN_MIDDLE=(200 150 500 300 0 0)
 # The first frame of a game: level 0's bricks in their cells, 5 lives,
 # level 0 and the paddle in the middle.
-expected="$(printf '7 %.0s' {1..12})$(printf '4 %.0s' {1..12})$(printf '1 %.0s' {1..12})"
-expected+="$(printf '0 %.0s' {1..24})$(printf '7 %.0s' {1..12})$(printf '4 %.0s' {1..12})"
-expected+="$(printf '1 %.0s' {1..11})1"
 first_frame() {
   local bricks lives level centre
   IFS=';' read -r bricks lives level centre < <(
     look bricks + digit 654 180 + digit 654 285 + paddle)
   value="bricks $bricks, lives $lives, level $level, paddle at $centre"
-  [[ "$bricks" == "$expected" && "$lives" == 5 && "$level" == 0 ]] &&
+  [[ "$bricks" == "$LEVEL_ZERO" && "$lives" == 5 && "$level" == 0 ]] &&
     [[ "$centre" == 303.0 || "$centre" == 302.5 || "$centre" == 303.5 ]]
-}
-# Level 0's bricks, the demonstration's first frame.
-level_zero() {
-  value=$(look bricks)
-  [[ "$value" == "$expected" ]]
 }
 # The paddle moved 100 to the left with the ball resting on it.
 moved_left() {
