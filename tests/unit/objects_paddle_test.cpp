@@ -2,6 +2,8 @@
 // targets, and widening or narrowing in place.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/constants.h"
 #include "objects/paddle.h"
 #include "rect_checks.h"
@@ -90,6 +92,12 @@ struct TargetCase {
   double target;
   double expected;
 };
+
+// Names each case by its values: printed as raw bytes, the padding would
+// give the case a different name in every run.
+void PrintTo(const TargetCase& c, std::ostream* out) {
+  *out << (c.reversed ? "reversed " : "normal ") << c.target << " -> " << c.expected;
+}
 
 class PaddleTargetTest : public ::testing::TestWithParam<TargetCase> {};
 

@@ -250,9 +250,22 @@ def run_bare(binary, shim, size):
     return [dict(row, label="bare", scenario="push all", size=size, peak_mb=peak)]
 
 
+def wait_for_window_manager(timeout=10.0):
+    """openbox names itself on the root window before it has read its theme
+    and fonts, and a window mapped before it is done is never managed; the
+    client list comes once its start is over."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True)
+        if "(WINDOW)" in out.stdout:
+            return
+        time.sleep(0.1)
+    raise RuntimeError("openbox did not start")
+
+
 def run(size, results, root, shim, programs):
     wm = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
-    time.sleep(1)
+    wait_for_window_manager()
     xtest = XTest()
     rows = []
     try:
