@@ -269,8 +269,8 @@ def run(size, results, root, shim, programs):
     xtest = XTest()
     rows = []
     try:
-        for spec in programs:
-            label, binary = spec.split("=", 1)
+        for entry in programs:
+            label, binary = entry.split("=", 1)
             if label == "bare":
                 rows += run_bare(binary, shim, size)
             else:

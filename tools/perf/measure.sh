@@ -20,7 +20,7 @@ cc -O2 -shared -fPIC -Wall "$root/tools/perf/stamp_shim.c" -o "$work/stamp_shim.
 cc -O2 -Wall "$root/tools/perf/bare_push.c" -o "$work/bare_push" $sdl_flags
 programs=()
 if [ $# -eq 0 ]; then set -- "zelmorix=$root/build/zelmorix"; fi
-for spec in "$@"; do programs+=("${spec%%=*}=$(realpath "${spec#*=}")"); done
+for entry in "$@"; do programs+=("${entry%%=*}=$(realpath "${entry#*=}")"); done
 programs+=("bare=$work/bare_push")
 size=start
 repeat=1
