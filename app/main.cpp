@@ -1,3 +1,13 @@
-#include "program.h"
+#include <unistd.h>
 
-int main() { return runProgram(); }
+#include <iostream>
+
+#include "messages.h"
+#include "program.h"
+#include "standard_streams.h"
+
+int main() {
+  openClosedStandardDescriptors();
+  MessagesWithoutWaiting messages(std::cout, STDOUT_FILENO);
+  return runProgram();
+}
