@@ -9,6 +9,8 @@
 #include "../menu/menu.h"
 #include "constants.h"
 #include "display.h"
+#include "event_queue.h"
+#include "focus_click.h"
 #include "loaders.h"
 #include "renderer_choice.h"
 
@@ -64,10 +66,12 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   // Built before SDL starts: the menu's pictures are read with no display.
   Menu menu;
   chooseRendererForDisplay();
+  letTheFocusingClickThrough();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
     std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
     return 0;
   }
+  keepEventsInOrder();
   setWindowIcon();  // only an icon given before the video mode reaches the window
   SDL_Surface* screen = openScreen();
   if (screen == nullptr) {

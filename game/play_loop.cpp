@@ -1,4 +1,5 @@
 #include "../app/display.h"
+#include "../app/event_queue.h"
 #include "../app/window_events.h"
 #include "game.h"
 
@@ -55,7 +56,7 @@ int Game::updatePass(bool demo) {
 
 int Game::handleEvents(bool demo) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (takeEvent(event)) {
     switch (event.type) {
       case SDL_MOUSEMOTION:
         paddle.moveBy(event.motion.xrel);
@@ -147,7 +148,7 @@ int Game::pauseGame() {
 Game::PauseInput Game::takePauseEvents() {
   PauseInput input = PauseInput::None;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (takeEvent(event)) {
     if (event.type == SDL_QUIT) {
       input = PauseInput::Close;
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_p) {

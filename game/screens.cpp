@@ -1,4 +1,5 @@
 #include "../app/display.h"
+#include "../app/event_queue.h"
 #include "../app/window_events.h"
 #include "game.h"
 
@@ -56,7 +57,7 @@ int Game::waitScreen(SDL_Surface* picture, SDLKey key) {
     SDL_Event event;
     // A close request ends the program, even after the key in the same
     // turn; everything else is taken and dropped.
-    while (SDL_PollEvent(&event)) {
+    while (takeEvent(event)) {
       if (event.type == SDL_QUIT) closed = true;
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == key) seen = true;
       repaintAsked(event);

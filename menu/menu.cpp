@@ -4,6 +4,7 @@
 
 #include "../app/constants.h"
 #include "../app/display.h"
+#include "../app/event_queue.h"
 #include "../app/loaders.h"
 #include "../app/window_events.h"
 #include "../game/game.h"
@@ -118,7 +119,7 @@ void Menu::runMainMenu(SDL_Surface* screen) {
   while (!quit) {
     refreshIfChanged(screen, &Menu::drawMainMenu);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (takeEvent(event)) {
       handleMainEvent(screen, event, quit);
       drawHoverChanges(screen, MenuScreen::Main);
     }
@@ -196,7 +197,7 @@ int Menu::runOptions(SDL_Surface* screen) {
     refreshIfChanged(screen, &Menu::drawOptions);
     // A return leaves the rest of the queue to the main menu.
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (takeEvent(event)) {
       int result = handleOptionsEvent(screen, event);
       drawHoverChanges(screen, MenuScreen::Options);
       if (result >= 0) return result;
