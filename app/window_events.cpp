@@ -3,9 +3,9 @@
 #include "display.h"
 
 bool repaintAsked(const SDL_Event& event) {
-  bool restored = event.type == SDL_ACTIVEEVENT && event.active.gain == 1 &&
-                  (event.active.state & SDL_APPACTIVE) != 0;
-  if (event.type != SDL_VIDEOEXPOSE && !restored) return false;
+  bool back = event.type == SDL_ACTIVEEVENT && event.active.gain == 1 &&
+              (event.active.state & (SDL_APPACTIVE | SDL_APPINPUTFOCUS)) != 0;
+  if (event.type != SDL_VIDEOEXPOSE && !back) return false;
   repaintWhole();
   return true;
 }

@@ -50,4 +50,46 @@ TEST_F(MenuStillTest, TheOptionsScreenRedrawsOnlyAfterAHighlightChangesOrAClick)
   EXPECT_EQ(button(ButtonId::Back).getState(), ButtonState::Highlighted);
 }
 
+SDL_Event windowEvent(Uint8 type, Uint8 state, Uint8 gain) {
+  SDL_Event event{};
+  event.type = type;
+  event.active.state = state;
+  event.active.gain = gain;
+  return event;
+}
+
+struct WindowEventCase {
+  const char* name;
+  SDL_Event event;
+  bool repaints;
+};
+
+class StillMenuWindowEvent : public MenuStillTest,
+                             public testing::WithParamInterface<WindowEventCase> {};
+
+// The window's picture may be gone after these, and only the program
+// paints it again; the pointer coming and going, or the focus going, leave
+// it as it was.
+TEST_P(StillMenuWindowEvent, RedrawsOnlyWhenTheWindowMayHaveLostItsPicture) {
+  testing::internal::CaptureStdout();
+  buildMenu({nothing, nothing,
+             [] {
+               SDL_Event event = GetParam().event;
+               SDL_PushEvent(&event);
+             },
+             nothing, nothing});
+  menu->runMainMenu(display.screen());
+  EXPECT_EQ(redraws(testing::internal::GetCapturedStdout()), GetParam().repaints ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, StillMenuWindowEvent,
+    testing::Values(
+        WindowEventCase{"Uncovered", windowEvent(SDL_VIDEOEXPOSE, 0, 0), true},
+        WindowEventCase{"Restored", windowEvent(SDL_ACTIVEEVENT, SDL_APPACTIVE, 1), true},
+        WindowEventCase{"FocusBack", windowEvent(SDL_ACTIVEEVENT, SDL_APPINPUTFOCUS, 1), true},
+        WindowEventCase{"PointerIn", windowEvent(SDL_ACTIVEEVENT, SDL_APPMOUSEFOCUS, 1), false},
+        WindowEventCase{"FocusGone", windowEvent(SDL_ACTIVEEVENT, SDL_APPINPUTFOCUS, 0), false}),
+    [](const testing::TestParamInfo<WindowEventCase>& param) { return param.param.name; });
+
 }  // namespace
