@@ -82,7 +82,10 @@ FILE* openPictureFile(const char* path) {
   if (descriptor < 0) return nullptr;
   struct stat status = {};
   FILE* file = nullptr;
-  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) file = fdopen(descriptor, "rb");
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+      status.st_size <= MAX_PICTURE_FILE_BYTES) {
+    file = fdopen(descriptor, "rb");
+  }
   if (file == nullptr) close(descriptor);
   return file;
 }
@@ -104,6 +107,7 @@ struct JpegCheck {
   jpeg_error_mgr errors;  // first, so that libjpeg's pointer to it leads to the rest
   std::jmp_buf escape;
   bool endMissing;
+  jpeg_progress_mgr progress;
 };
 
 JpegCheck& checkOf(j_common_ptr info) { return *reinterpret_cast<JpegCheck*>(info->err); }
@@ -116,11 +120,20 @@ void noteWarning(j_common_ptr info, int level) {
   if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) checkOf(info).endMissing = true;
 }
 
+// libjpeg calls it before each step of its reading, a new scan's among
+// them.
+void limitScans(j_common_ptr info) {
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MAX_JPEG_SCANS) {
+    leaveCheck(info);
+  }
+}
+
 // Apart from jpegIsSound, so that no object with a destructor lives where
 // the error jump lands.
 bool readWholeJpeg(jpeg_decompress_struct& info, JpegCheck& check, FILE* file) {
   if (setjmp(check.escape) != 0) return false;
   jpeg_create_decompress(&info);
+  info.progress = &check.progress;  // the creation clears all but the errors
   jpeg_stdio_src(&info, file);
   jpeg_read_header(&info, TRUE);
   if (!sizeIsWithinBound(info.image_width, info.image_height)) return false;
@@ -136,6 +149,7 @@ bool jpegIsSound(FILE* file) {
   info.err = jpeg_std_error(&check.errors);
   check.errors.error_exit = leaveCheck;
   check.errors.emit_message = noteWarning;
+  check.progress.progress_monitor = limitScans;
   bool sound = readWholeJpeg(info, check, file);
   jpeg_destroy_decompress(&info);
   std::fseek(file, 0, SEEK_SET);

@@ -22,11 +22,25 @@
 constexpr long MAX_PICTURE_SIDE = SCREEN_WIDTH;
 constexpr long long MAX_PICTURE_PIXELS = (long long)SCREEN_WIDTH * SCREEN_HEIGHT;
 
+// The bound on a picture file: eight bytes for each pixel of the bound on
+// a picture, and room for headers and metadata. A BMP of the bound takes
+// at most four bytes a pixel, and no JPEG of it comes near; a reader that
+// looks for a JPEG's next marker goes through whatever follows, and in 2 GB
+// of zeros took seconds.
+constexpr long long MAX_PICTURE_FILE_BYTES = 8 * MAX_PICTURE_PIXELS + 65536;
+
+// The bound on a JPEG's scans. A progressive JPEG has a few scans (ten from
+// libjpeg, a few dozen from the encoders that try every split), and each of
+// them makes the reader go over the whole picture: one of ten thousand
+// empty scans, smaller than the menu's background, took most of a second.
+constexpr int MAX_JPEG_SCANS = 100;
+
 // True when a picture of that size is within the bound.
 bool sizeIsWithinBound(long long width, long long height);
 
-// The picture file opened for reading, or null when it cannot be opened or
-// is not a regular file (a FIFO, a device, a directory). The file is opened
+// The picture file opened for reading, or null when it cannot be opened, is
+// not a regular file (a FIFO, a device, a directory) or is larger than the
+// bound on a picture file. The file is opened
 // without waiting, since opening a FIFO waits for a writer, and its type is
 // checked on the open file, so that nothing can be put in its place between
 // the check and the reading.
@@ -42,9 +56,9 @@ PictureFormat formatOf(FILE* file);
 // the file holds. The stream is left at its start.
 bool bmpHeaderIsSane(SDL_RWops* stream);
 
-// True when the file holds a whole JPEG within the bound: libjpeg reads its
-// frame header, then every scan up to the end-of-image marker without
-// decoding a pixel. A JPEG cut short is refused (SDL_image would make up its
-// missing end and show it grey); bytes after the marker are left alone, as
-// the readers leave them. The file is left at its start.
+// True when the file holds a whole JPEG within the bounds: libjpeg reads
+// its frame header, then every scan up to the end-of-image marker without
+// decoding a pixel, and stops at the scan past the bound on scans. A JPEG cut short is refused
+// (SDL_image would make up its missing end and show it grey); bytes after the marker are left
+// alone, as the readers leave them. The file is left at its start.
 bool jpegIsSound(FILE* file);

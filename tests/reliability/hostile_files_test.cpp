@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
+#include "app/loaders.h"
+#include "app/picture_files.h"
 #include "fixture.h"
 #include "hostile_pictures.h"
 #include "menu/menu.h"
@@ -129,6 +133,40 @@ INSTANTIATE_TEST_SUITE_P(Hostile, DamagedMenuPicture,
                          testing::Combine(testing::ValuesIn(menuPictures()),
                                           testing::ValuesIn(ALL_DAMAGES)),
                          testName);
+
+// What the process has read from files so far, in bytes.
+long long bytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string field;
+  long long value = 0;
+  while (io >> field >> value) {
+    if (field == "rchar:") return value;
+  }
+  ADD_FAILURE() << "no rchar in /proc/self/io";
+  return 0;
+}
+
+class HostileJpeg : public testing::TestWithParam<Damage> {};
+
+// Refused, as a cut JPEG is, having read no more than the bound on a
+// picture file: a reader that looked for the end through the zeros would
+// read gigabytes, and one that decoded every scan would show the picture.
+TEST_P(HostileJpeg, IsRefusedHavingReadNoMoreThanTheBound) {
+  TempWorkDir dir;
+  dir.copyAllPictures();
+  damage(dir, "FondMenu.jpg", GetParam());
+  long long before = bytesRead();
+  SDL_Surface* picture = loadJpeg("./images/FondMenu.jpg");
+  long long read = bytesRead() - before;
+  EXPECT_EQ(picture, nullptr);
+  SDL_FreeSurface(picture);
+  EXPECT_LE(read, MAX_PICTURE_FILE_BYTES);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileJpeg, testing::Values(ManyScans, EndlessNoEnd),
+                         [](const testing::TestParamInfo<Damage>& damaged) {
+                           return std::string(DAMAGE_NAMES[damaged.param]);
+                         });
 
 // Started from a directory without images/: every picture is missing.
 class NoPictures : public testing::Test {

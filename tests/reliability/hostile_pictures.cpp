@@ -3,21 +3,27 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+// libjpeg's headers need <cstdio> before them.
+#include <jpeglib.h>
+
 using testsupport::TempWorkDir;
 
 namespace hostile {
 
-const char* const DAMAGE_NAMES[] = {"ZeroLength",    "RandomBytes", "TruncatedHeader",
-                                    "HugeBmpHeader", "CutJpeg",     "Directory",
-                                    "Fifo",          "JpegBomb",    "PngBomb",
-                                    "RleBmpBomb",    "NoEndMarker", "TrailingBytes"};
+const char* const DAMAGE_NAMES[] = {
+    "ZeroLength",  "RandomBytes",   "TruncatedHeader", "HugeBmpHeader", "CutJpeg",
+    "Directory",   "Fifo",          "JpegBomb",        "PngBomb",       "RleBmpBomb",
+    "NoEndMarker", "TrailingBytes", "Progressive",     "ManyScans",     "EndlessNoEnd"};
 
 namespace {
 
@@ -125,6 +131,55 @@ std::string pngBomb() {
          pngChunk("IDAT", oneZeroByte) + pngChunk("IEND", "");
 }
 
+// The same picture as a progressive JPEG of libjpeg's ten scans, its
+// coefficients copied as they are.
+std::string progressive(const std::string& baseline) {
+  jpeg_decompress_struct in = {};
+  jpeg_error_mgr inErrors = {};
+  in.err = jpeg_std_error(&inErrors);
+  jpeg_create_decompress(&in);
+  jpeg_mem_src(&in, reinterpret_cast<const unsigned char*>(baseline.data()),
+               static_cast<unsigned long>(baseline.size()));
+  jpeg_read_header(&in, TRUE);
+  jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&in);
+  jpeg_compress_struct out = {};
+  jpeg_error_mgr outErrors = {};
+  out.err = jpeg_std_error(&outErrors);
+  jpeg_create_compress(&out);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&out, &bytes, &size);
+  jpeg_copy_critical_parameters(&in, &out);
+  jpeg_simple_progression(&out);
+  jpeg_write_coefficients(&out, coefficients);
+  jpeg_finish_compress(&out);
+  jpeg_finish_decompress(&in);
+  std::string result(reinterpret_cast<const char*>(bytes), size);
+  jpeg_destroy_compress(&out);
+  jpeg_destroy_decompress(&in);
+  std::free(bytes);
+  return result;
+}
+
+// A progressive JPEG whose last scan's header comes again and again, each
+// time with no data: 12 bytes a scan, and every scan makes the reader go
+// over the whole picture.
+std::string manyScans(const std::string& baseline, int scans) {
+  std::string bytes = progressive(baseline);
+  std::size_t last = bytes.rfind("\xFF\xDA");  // stuffed data never holds 0xFF 0xDA
+  std::size_t length = std::size_t(Uint8(bytes[last + 2]) << 8 | Uint8(bytes[last + 3]));
+  std::string header = bytes.substr(last, 2 + length);
+  std::string result = bytes.substr(0, bytes.size() - 2);
+  for (int scan = 0; scan < scans; ++scan) result += header;
+  return result + "\xFF\xD9";
+}
+
+// The file as it is, then that many bytes of zeros that take no room on
+// the disk.
+void extendSparsely(const std::string& path, off_t size) {
+  ASSERT_EQ(truncate(path.c_str(), size), 0);
+}
+
 }  // namespace
 
 void damage(TempWorkDir& dir, const std::string& name, Damage how) {
@@ -161,6 +216,22 @@ void damage(TempWorkDir& dir, const std::string& name, Damage how) {
     case TrailingBytes:
       dir.writePicture(name, whole + std::string(512, '\0') + "metadata added by some tool\n");
       break;
+    case Progressive: {
+      // A BMP stays a BMP: only a JPEG has scans.
+      dir.writePicture(name, jpeg ? progressive(whole) : whole);
+      break;
+    }
+    case ManyScans:
+      dir.writePicture(name, manyScans(jpeg ? whole : committed("FondInfos.jpg"), 10000));
+      break;
+    case EndlessNoEnd: {
+      // No end marker, then 2 GB of zeros, which the reader goes through
+      // looking for the next marker.
+      std::string jpegBytes = jpeg ? whole : committed("FondInfos.jpg");
+      dir.writePicture(name, jpegBytes.substr(0, jpegBytes.size() - 2));
+      extendSparsely(dir.path() + "/images/" + name, off_t(2) << 30);
+      break;
+    }
   }
 }
 

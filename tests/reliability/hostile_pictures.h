@@ -1,6 +1,8 @@
 // Damaged and hostile picture files made from the committed ones: cut,
 // random, bombs claiming huge sizes in few bytes, a directory or a FIFO in
-// a picture's place, and a sound picture with bytes after its end.
+// a picture's place, a progressive JPEG of ten thousand scans, one without
+// its end followed by gigabytes of zeros; and sound pictures, with bytes
+// after their end or progressive.
 #pragma once
 
 #include <string>
@@ -21,15 +23,20 @@ enum Damage {
   PngBomb,
   RleBmpBomb,
   NoEndMarker,
-  TrailingBytes
+  TrailingBytes,
+  Progressive,
+  ManyScans,
+  EndlessNoEnd
 };
 extern const char* const DAMAGE_NAMES[];
 constexpr Damage ALL_DAMAGES[] = {
-    ZeroLength, RandomBytes, TruncatedHeader, HugeBmpHeader, CutJpeg,     Directory,
-    Fifo,       JpegBomb,    PngBomb,         RleBmpBomb,    NoEndMarker, TrailingBytes};
+    ZeroLength,  RandomBytes,   TruncatedHeader, HugeBmpHeader, CutJpeg,
+    Directory,   Fifo,          JpegBomb,        PngBomb,       RleBmpBomb,
+    NoEndMarker, TrailingBytes, Progressive,     ManyScans,     EndlessNoEnd};
 
-// Sound pictures with something after their end, as many tools write them.
-inline bool loads(Damage how) { return how == TrailingBytes; }
+// Sound pictures: with something after their end, as many tools write
+// them, or progressive.
+inline bool loads(Damage how) { return how == TrailingBytes || how == Progressive; }
 
 // Puts the picture `name`, damaged as `how` says, in the work directory.
 void damage(testsupport::TempWorkDir& dir, const std::string& name, Damage how);
