@@ -13,6 +13,7 @@
 #include "focus_click.h"
 #include "loaders.h"
 #include "renderer_choice.h"
+#include "window_manager.h"
 
 namespace {
 
@@ -79,8 +80,10 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
     return 0;
   }
   SDL_WM_SetCaption("!!!! Zelmorix !!!!!", "Zelmora");
-  // Always starts in full screen; the options screen can go back to a window.
-  toggleFullScreen(screen);
+  // Starts in full screen wherever that shows the whole picture; the
+  // options screen can go back to a window.
+  if (fullScreenShowsWhole()) toggleFullScreen(screen);
+  else menu.startInWindow();
   printStartBanner();
   if (beforeMainMenu) beforeMainMenu(menu);
   menu.runMainMenu(screen);

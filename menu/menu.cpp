@@ -7,6 +7,7 @@
 #include "../app/event_queue.h"
 #include "../app/loaders.h"
 #include "../app/window_events.h"
+#include "../app/window_manager.h"
 #include "../game/game.h"
 
 namespace {
@@ -248,11 +249,19 @@ void Menu::choose(SDL_Surface* screen, const ButtonEffect& choice) {
   markChoices();
 }
 
+void Menu::startInWindow() {
+  displayMode = DisplayMode::Windowed;
+  markChoices();
+}
+
 // The switch is a toggle, so it is made only when the chosen mode differs
 // from the one the display is in; whether the platform managed it is not
-// known, and the setting follows the choice regardless.
+// known, and the setting follows the choice regardless. Only where full
+// screen would show part of the picture (no window manager on a larger
+// screen) the window stays, and so does its mark.
 void Menu::chooseDisplay(SDL_Surface* screen, DisplayMode mode) {
   if (displayMode == mode) return;
+  if (mode == DisplayMode::FullScreen && !fullScreenShowsWhole()) return;
   displayMode = mode;
   toggleFullScreen(screen);
 }

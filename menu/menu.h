@@ -24,6 +24,10 @@ class Menu {
   // 0: back to the main menu; 1: the window was closed.
   int runOptions(SDL_Surface* screen);
 
+  // The program entry left the display in its window, full screen showing
+  // only part of the picture here: the options screen marks the window.
+  void startInWindow();
+
   // Both menu loops, and the games they start, keep this pace.
   void setPacer(const Pacer& newPacer) { pacer = newPacer; }
 

@@ -10,6 +10,7 @@ fail() {
 # Run by a script as `enter_xvfb <name> "$@" <pictures...>`: checks the
 # arguments and the pictures the script needs, then runs the script again
 # inside Xvfb as `script --inside <program> <out>`, from the repository root.
+# The screen is 800 x 600 unless E2E_SCREEN gives its size (WxHxDEPTH).
 enter_xvfb() {
   local name=$1 given_program=$2 given_source=$3 script=$4
   shift 4
@@ -24,7 +25,7 @@ enter_xvfb() {
   done
   # X11 whatever the caller's environment asks for.
   exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \
-    xvfb-run -a -s "-screen 0 800x600x24" bash "$script" --inside "$program" "$out"
+    xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-800x600x24}" bash "$script" --inside "$program" "$out"
 }
 
 # The program's process id, once started; SIGTERM is its close request.
