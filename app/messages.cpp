@@ -60,8 +60,8 @@ class NonWaitingBuffer : public std::streambuf {
 
 }  // namespace
 
-MessagesWithoutWaiting::MessagesWithoutWaiting(std::ostream& out, int descriptor)
-    : stream(out), buffer(std::make_unique<NonWaitingBuffer>(descriptor)), previous(nullptr) {
+MessagesWithoutWaiting::MessagesWithoutWaiting(std::ostream& given, int descriptor)
+    : stream(given), buffer(std::make_unique<NonWaitingBuffer>(descriptor)), previous(nullptr) {
   std::signal(SIGPIPE, SIG_IGN);
   stream.flush();
   previous = stream.rdbuf(buffer.get());

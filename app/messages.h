@@ -23,7 +23,7 @@
 // which the program ignores from then on.
 class MessagesWithoutWaiting {
  public:
-  MessagesWithoutWaiting(std::ostream& stream, int descriptor);
+  MessagesWithoutWaiting(std::ostream& given, int descriptor);
   // Sends what is left, then gives the stream its own buffer back.
   ~MessagesWithoutWaiting();
   MessagesWithoutWaiting(const MessagesWithoutWaiting&) = delete;

@@ -55,7 +55,7 @@ bool load(X11& x) {
 // A window manager that has gone may leave its check window's number on the
 // root window; asking that window is then an error, taken here rather than
 // by Xlib's default handler, which ends the program.
-int ignoreError(Display*, XErrorEvent*) { return 0; }
+int ignoreError(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
 
 // The window the property of `window` names, or None.
 Window windowNamedBy(const X11& x, Display* display, Window window, Atom property) {
@@ -65,8 +65,8 @@ Window windowNamedBy(const X11& x, Display* display, Window window, Atom propert
   unsigned long left = 0;
   unsigned char* data = nullptr;
   Window named = None;
-  if (x.getWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format,
-                          &count, &left, &data) == Success &&
+  if (x.getWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                          &left, &data) == Success &&
       type == XA_WINDOW && format == 32 && count == 1 && data != nullptr) {
     named = *reinterpret_cast<Window*>(data);
   }
