@@ -13,3 +13,29 @@ bool repaintAsked(const SDL_Event& event);
 
 // The window lost the keyboard or was made an icon: play no one sees.
 bool focusLost(const SDL_Event& event);
+
+// What an event of the window system means to the program's loops, each of
+// which reads these and decides only what they mean on its own screen.
+enum class InputKind {
+  Quit,       // a close request: the window's, SIGTERM or SIGINT
+  Repaint,    // repaintAsked's events; the repaint is already asked for
+  FocusLost,  // focusLost's events
+  Key,        // a key pressed
+  Press,      // a mouse button pressed
+  Motion,     // the pointer moved
+  Other,      // the rest: releases, the pointer coming and going, ...
+};
+
+struct Input {
+  InputKind kind = InputKind::Other;
+  SDLKey key = SDLK_UNKNOWN;      // of a Key
+  SDL_MouseButtonEvent press{};   // of a Press: which button, where
+  SDL_MouseMotionEvent motion{};  // of a Motion: where to, and by how much
+};
+
+// The event's meaning; a repaint event asks for the repaint, as
+// repaintAsked does.
+Input translate(const SDL_Event& event);
+
+// The next event waiting (takeEvent), translated; false when none is left.
+bool nextInput(Input& input);

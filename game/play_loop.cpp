@@ -1,5 +1,4 @@
 #include "../app/display.h"
-#include "../app/event_queue.h"
 #include "../app/window_events.h"
 #include "game.h"
 
@@ -55,36 +54,36 @@ int Game::updatePass(bool demo) {
 }
 
 int Game::handleEvents(bool demo) {
-  SDL_Event event;
-  while (takeEvent(event)) {
-    switch (event.type) {
-      case SDL_MOUSEMOTION:
-        paddle.moveBy(event.motion.xrel);
+  Input input;
+  while (nextInput(input)) {
+    switch (input.kind) {
+      case InputKind::Motion:
+        paddle.moveBy(input.motion.xrel);
         ballsFollowPaddle();
         break;
-      case SDL_MOUSEBUTTONDOWN:
+      case InputKind::Press:
         launchBalls();
         fireShot();
         break;
-      case SDL_KEYDOWN: {
-        int result = handleKey(event.key.keysym.sym);
+      case InputKind::Key: {
+        int result = handleKey(input.key);
         if (result != -1) return result;
         break;
       }
-      case SDL_QUIT:
+      case InputKind::Quit:
         // The program ends: the cursor stays hidden, but the desktop gets
         // its mouse back.
         SDL_WM_GrabInput(SDL_GRAB_OFF);
         return 1;
-      case SDL_ACTIVEEVENT:
+      case InputKind::FocusLost:
         // Play that no one sees would cost lives; the demonstration plays on.
-        if (!demo && focusLost(event)) {
+        if (!demo) {
           int result = pauseGame();
           if (result != -1) return result;
         }
-        repaintAsked(event);
         break;
-      default: repaintAsked(event); break;
+      case InputKind::Repaint:
+      case InputKind::Other: break;
     }
   }
   return -1;
@@ -146,18 +145,18 @@ int Game::pauseGame() {
 
 // Every queued event is taken; a close request wins over P, P over a repaint.
 Game::PauseInput Game::takePauseEvents() {
-  PauseInput input = PauseInput::None;
-  SDL_Event event;
-  while (takeEvent(event)) {
-    if (event.type == SDL_QUIT) {
-      input = PauseInput::Close;
-    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_p) {
-      if (input != PauseInput::Close) input = PauseInput::Resume;
-    } else if (repaintAsked(event) && input == PauseInput::None) {
-      input = PauseInput::Repaint;
+  PauseInput taken = PauseInput::None;
+  Input input;
+  while (nextInput(input)) {
+    if (input.kind == InputKind::Quit) {
+      taken = PauseInput::Close;
+    } else if (input.kind == InputKind::Key && input.key == SDLK_p) {
+      if (taken != PauseInput::Close) taken = PauseInput::Resume;
+    } else if (input.kind == InputKind::Repaint && taken == PauseInput::None) {
+      taken = PauseInput::Repaint;
     }
   }
-  return input;
+  return taken;
 }
 
 int Game::closeFromWaiting() {

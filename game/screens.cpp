@@ -1,5 +1,4 @@
 #include "../app/display.h"
-#include "../app/event_queue.h"
 #include "../app/window_events.h"
 #include "game.h"
 
@@ -54,13 +53,12 @@ int Game::waitScreen(SDL_Surface* picture, SDLKey key) {
     presentWhole(screen);
     bool seen = false;
     bool closed = false;
-    SDL_Event event;
+    Input input;
     // A close request ends the program, even after the key in the same
     // turn; everything else is taken and dropped.
-    while (takeEvent(event)) {
-      if (event.type == SDL_QUIT) closed = true;
-      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == key) seen = true;
-      repaintAsked(event);
+    while (nextInput(input)) {
+      if (input.kind == InputKind::Quit) closed = true;
+      if (input.kind == InputKind::Key && input.key == key) seen = true;
     }
     if (closed) return closeFromWaiting();
     // The turn that sees the key does not wait: the pass it returns to ends

@@ -4,7 +4,6 @@
 
 #include "../app/constants.h"
 #include "../app/display.h"
-#include "../app/event_queue.h"
 #include "../app/loaders.h"
 #include "../app/window_events.h"
 #include "../app/window_manager.h"
@@ -119,9 +118,9 @@ void Menu::runMainMenu(SDL_Surface* screen) {
   screenChanged = true;
   while (!quit) {
     refreshIfChanged(screen, &Menu::drawMainMenu);
-    SDL_Event event;
-    while (takeEvent(event)) {
-      handleMainEvent(screen, event, quit);
+    Input input;
+    while (nextInput(input)) {
+      handleMainEvent(screen, input, quit);
       drawHoverChanges(screen, MenuScreen::Main);
     }
     pacer.endTurn();
@@ -144,21 +143,20 @@ void Menu::drawMainMenu(SDL_Surface* screen) const {
   drawButtons(screen, MenuScreen::Main);
 }
 
-void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, bool& quit) {
+void Menu::handleMainEvent(SDL_Surface* screen, const Input& input, bool& quit) {
   hoverChanges.reset();
-  switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
+  switch (input.kind) {
+    case InputKind::Press:
       screenChanged = true;
-      handleMainPress(screen, event.button, quit);
+      handleMainPress(screen, input.press, quit);
       break;
-    case SDL_MOUSEMOTION:
-      trackPointer(MenuScreen::Main, event.motion);
+    case InputKind::Motion:
+      trackPointer(MenuScreen::Main, input.motion);
       if (hoverChanges.any()) screenChanged = true;
       break;
-    case SDL_QUIT: quit = true; break;
-    default:  // keys included: the main menu answers only the mouse
-      if (repaintAsked(event)) screenChanged = true;
-      break;
+    case InputKind::Quit: quit = true; break;
+    case InputKind::Repaint: screenChanged = true; break;
+    default: break;  // keys included: the main menu answers only the mouse
   }
 }
 
@@ -197,9 +195,9 @@ int Menu::runOptions(SDL_Surface* screen) {
   for (;;) {
     refreshIfChanged(screen, &Menu::drawOptions);
     // A return leaves the rest of the queue to the main menu.
-    SDL_Event event;
-    while (takeEvent(event)) {
-      int result = handleOptionsEvent(screen, event);
+    Input input;
+    while (nextInput(input)) {
+      int result = handleOptionsEvent(screen, input);
       drawHoverChanges(screen, MenuScreen::Options);
       if (result >= 0) return result;
     }
@@ -215,20 +213,19 @@ void Menu::drawOptions(SDL_Surface* screen) const {
   drawButtons(screen, MenuScreen::Options);
 }
 
-int Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
+int Menu::handleOptionsEvent(SDL_Surface* screen, const Input& input) {
   hoverChanges.reset();
-  switch (event.type) {
-    case SDL_MOUSEMOTION:
+  switch (input.kind) {
+    case InputKind::Motion:
       // The other buttons' highlights mark the chosen values, not the pointer.
-      trackPointer(MenuScreen::Options, event.motion);
+      trackPointer(MenuScreen::Options, input.motion);
       if (hoverChanges.any()) screenChanged = true;
       return -1;
-    case SDL_KEYDOWN: return event.key.keysym.sym == SDLK_ESCAPE ? 0 : -1;
-    case SDL_QUIT: return 1;
-    case SDL_MOUSEBUTTONDOWN: screenChanged = true; return handleOptionsPress(screen, event.button);
-    default:
-      if (repaintAsked(event)) screenChanged = true;
-      return -1;
+    case InputKind::Key: return input.key == SDLK_ESCAPE ? 0 : -1;
+    case InputKind::Quit: return 1;
+    case InputKind::Press: screenChanged = true; return handleOptionsPress(screen, input.press);
+    case InputKind::Repaint: screenChanged = true; return -1;
+    default: return -1;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../app/pacer.h"
+#include "../app/window_events.h"
 #include "buttons.h"
 #include "sub_menu.h"
 
@@ -62,14 +63,14 @@ class Menu {
 
   void refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*) const);
   void drawMainMenu(SDL_Surface* screen) const;
-  void handleMainEvent(SDL_Surface* screen, const SDL_Event& event, bool& quit);
+  void handleMainEvent(SDL_Surface* screen, const Input& input, bool& quit);
   void handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, bool& quit);
   // The game is played by the computer in the demonstration.
   void playGame(SDL_Surface* screen, bool demo, bool& quit);
 
   void drawOptions(SDL_Surface* screen) const;
   // -1 to stay on the options screen, else the screen's result.
-  int handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event);
+  int handleOptionsEvent(SDL_Surface* screen, const Input& input);
   int handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press);
   void choose(SDL_Surface* screen, const ButtonEffect& choice);
   void chooseDisplay(SDL_Surface* screen, DisplayMode mode);
