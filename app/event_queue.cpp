@@ -48,6 +48,9 @@ void keepEventsInOrder() {
 }
 
 bool takeEvent(SDL_Event& event) {
+  // SDL_Quit takes the filter away: what is kept belongs to a video that
+  // has ended.
+  if (SDL_GetEventFilter() != keepEvent) kept.clear();
   if (takeKept(event)) return true;
   // Takes the window system's events first, into the kept queue.
   if (SDL_PollEvent(&event) != 0) return true;

@@ -16,7 +16,8 @@
 constexpr int KEPT_ONE_BY_ONE = 128;
 
 // From now on the window system's events are kept here, from an empty
-// queue. Called once SDL has started; SDL_Quit ends it.
+// queue. Called once SDL has started; SDL_Quit ends it, and what was kept
+// is dropped.
 void keepEventsInOrder();
 
 // The next event, the kept ones before the layer's own; false when there is
