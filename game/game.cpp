@@ -56,7 +56,7 @@ Game::~Game() {
   freeLevel();
 }
 
-int Game::run(bool demo) {
+Outcome Game::run(bool demo) {
   start();
   return playLoop(demo);
 }

@@ -1,40 +1,27 @@
-#include "../app/display.h"
 #include "../app/window_events.h"
 #include "game.h"
 
-namespace {
-
-// The pause picture is 400 x 200, centred in the square of the screen's
-// height at its left: the field and its borders, 3 pixels short of the
-// field's own middle.
-constexpr int PAUSE_WIDTH = 400;
-constexpr int PAUSE_HEIGHT = 200;
-constexpr int PAUSE_X = (SCREEN_HEIGHT - PAUSE_WIDTH) / 2;
-constexpr int PAUSE_Y = (SCREEN_HEIGHT - PAUSE_HEIGHT) / 2;
-
-}  // namespace
-
-int Game::playLoop(bool demo) {
+Outcome Game::playLoop(bool demo) {
   hideCursor();
   pacer.restart();
   for (;;) {
-    int result = updatePass(demo);
-    if (result != -1) return result;
+    Outcome outcome = updatePass(demo);
+    if (outcome != Outcome::GoOn) return outcome;
     // The wait comes just before the events, so that what they bring is
     // drawn at once by the next pass rather than a whole wait later.
     pacer.endTurn();
-    result = handleEvents(demo);
-    if (result != -1) return result;
+    outcome = handleEvents(demo);
+    if (outcome != Outcome::GoOn) return outcome;
   }
 }
 
-int Game::playPass(bool demo) {
-  int result = updatePass(demo);
-  if (result != -1) return result;
+Outcome Game::playPass(bool demo) {
+  Outcome outcome = updatePass(demo);
+  if (outcome != Outcome::GoOn) return outcome;
   return handleEvents(demo);
 }
 
-int Game::updatePass(bool demo) {
+Outcome Game::updatePass(bool demo) {
   tickShootingTime();
   countScoreUp();
   refreshScreen();
@@ -42,18 +29,18 @@ int Game::updatePass(bool demo) {
   dropCapsules();
   catchCapsules();
   stepShots();
-  int cleared = checkLevelCleared();
-  if (cleared != -1) return cleared;
-  int lost = checkGameLost();
-  if (lost != -1) return lost;
+  Outcome cleared = checkLevelCleared();
+  if (cleared != Outcome::GoOn) return cleared;
+  Outcome lost = checkGameLost();
+  if (lost != Outcome::GoOn) return lost;
   if (demo) {
     autopilot();
     ballsFollowPaddle();
   }
-  return -1;
+  return Outcome::GoOn;
 }
 
-int Game::handleEvents(bool demo) {
+Outcome Game::handleEvents(bool demo) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -66,38 +53,38 @@ int Game::handleEvents(bool demo) {
         fireShot();
         break;
       case SDL_KEYDOWN: {
-        int result = handleKey(event.key.keysym.sym);
-        if (result != -1) return result;
+        Outcome outcome = handleKey(event.key.keysym.sym);
+        if (outcome != Outcome::GoOn) return outcome;
         break;
       }
       case SDL_QUIT:
         // The program ends: the cursor stays hidden, but the desktop gets
         // its mouse back.
         SDL_WM_GrabInput(SDL_GRAB_OFF);
-        return 1;
+        return Outcome::Quit;
       case SDL_ACTIVEEVENT:
         // Play that no one sees would cost lives; the demonstration plays on.
         if (!demo && focusLost(event)) {
-          int result = pauseGame();
-          if (result != -1) return result;
+          Outcome outcome = pauseGame();
+          if (outcome != Outcome::GoOn) return outcome;
         }
         repaintAsked(event);
         break;
       default: repaintAsked(event); break;
     }
   }
-  return -1;
+  return Outcome::GoOn;
 }
 
-int Game::handleKey(SDLKey key) {
+Outcome Game::handleKey(SDLKey key) {
   switch (key) {
-    case SDLK_ESCAPE: leaveGame(); return 0;
+    case SDLK_ESCAPE: leaveGame(); return Outcome::BackToMenu;
     case SDLK_p: return pauseGame();
     case SDLK_n:
       // Cleared at the next pass's level test.
       bricksLeft = 0;
-      return -1;
-    default: return -1;
+      return Outcome::GoOn;
+    default: return Outcome::GoOn;
   }
 }
 
@@ -114,62 +101,4 @@ void Game::autopilot() {
   // Only ball 0 is watched; while it rests or is out the paddle stays put.
   if (balls[0].getState() != BallState::Moving) return;
   paddle.moveTo(autopilotTarget(balls[0].getX(), paddle.getWidth()));
-}
-
-void Game::leaveGame() {
-  clearScreen();
-  showCursor();
-}
-
-int Game::pauseGame() {
-  showCursor();
-  SDL_Rect source = {0, 0, PAUSE_WIDTH, PAUSE_HEIGHT};
-  SDL_Rect drawn = {PAUSE_X, PAUSE_Y, PAUSE_WIDTH, PAUSE_HEIGHT};
-  SDL_BlitSurface(picPause, &source, screen, &drawn);
-  presentWhole(screen);
-  for (;;) {
-    PauseInput input = takePauseEvents();
-    if (input == PauseInput::Close) return closeFromWaiting();
-    // As on the waiting screens, the pass that opened the pause ends the
-    // turn in which it closes.
-    if (input == PauseInput::Resume) break;
-    // The only push of the pause is the one the window asks for.
-    if (input == PauseInput::Repaint) presentWhole(screen);
-    pacer.endTurn();
-  }
-  hideCursor();
-  SDL_FillRect(screen, &drawn, SDL_MapRGB(screen->format, 0, 0, 0));
-  presentWhole(screen);
-  return -1;
-}
-
-// Every queued event is taken; a close request wins over P, P over a repaint.
-Game::PauseInput Game::takePauseEvents() {
-  PauseInput input = PauseInput::None;
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) {
-      input = PauseInput::Close;
-    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_p) {
-      if (input != PauseInput::Close) input = PauseInput::Resume;
-    } else if (repaintAsked(event) && input == PauseInput::None) {
-      input = PauseInput::Repaint;
-    }
-  }
-  return input;
-}
-
-int Game::closeFromWaiting() {
-  showCursor();
-  return 1;
-}
-
-void Game::hideCursor() {
-  SDL_ShowCursor(SDL_DISABLE);
-  SDL_WM_GrabInput(SDL_GRAB_ON);
-}
-
-void Game::showCursor() {
-  SDL_WM_GrabInput(SDL_GRAB_OFF);
-  SDL_ShowCursor(SDL_ENABLE);
 }

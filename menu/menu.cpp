@@ -111,15 +111,17 @@ void Menu::fitPicturesTo(const SDL_Surface* screen) {
 void Menu::runMainMenu(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
-  bool quit = false;
-  // The flag is looked at only here, once the queue is empty: with several
-  // presses queued in one turn, the last action that assigns it decides.
+  Outcome outcome = Outcome::BackToMenu;
+  // The outcome is looked at only here, once the queue is empty: with
+  // several presses queued in one turn, the last action that assigns it
+  // decides.
   screenChanged = true;
-  while (!quit) {
+  while (outcome != Outcome::Quit) {
     refreshIfChanged(screen, &Menu::drawMainMenu);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      handleMainEvent(screen, event, quit);
+      Outcome assigned = handleMainEvent(screen, event);
+      if (assigned != Outcome::GoOn) outcome = assigned;
       drawHoverChanges(screen, MenuScreen::Main);
     }
     pacer.endTurn();
@@ -142,53 +144,48 @@ void Menu::drawMainMenu(SDL_Surface* screen) const {
   drawButtons(screen, MenuScreen::Main);
 }
 
-void Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event, bool& quit) {
+Outcome Menu::handleMainEvent(SDL_Surface* screen, const SDL_Event& event) {
   hoverChanges.reset();
   switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-      screenChanged = true;
-      handleMainPress(screen, event.button, quit);
-      break;
+    case SDL_MOUSEBUTTONDOWN: screenChanged = true; return handleMainPress(screen, event.button);
     case SDL_MOUSEMOTION:
       trackPointer(MenuScreen::Main, event.motion);
       if (hoverChanges.any()) screenChanged = true;
-      break;
-    case SDL_QUIT: quit = true; break;
+      return Outcome::GoOn;
+    case SDL_QUIT: return Outcome::Quit;
     default:  // keys included: the main menu answers only the mouse
       if (repaintAsked(event)) screenChanged = true;
-      break;
+      return Outcome::GoOn;
   }
 }
 
-void Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, bool& quit) {
+Outcome Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press) {
   const ButtonRow* pressed = buttonUnder(MenuScreen::Main, press);
   const Command* command = pressed == nullptr ? nullptr : std::get_if<Command>(&pressed->effect);
-  if (command == nullptr) return;
+  if (command == nullptr) return Outcome::GoOn;
+  Outcome outcome = Outcome::GoOn;
   switch (*command) {
-    case Command::NewGame: playGame(screen, false, quit); break;
-    case Command::Demo: playGame(screen, true, quit); break;
-    case Command::OpenOptions:
-      quit = runOptions(screen) != 0;
-      SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
-      break;
-    case Command::Quit:
-      quit = true;
-      SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
-      break;
-    case Command::Back: break;
+    case Command::NewGame: return playGame(screen, false);
+    case Command::Demo: return playGame(screen, true);
+    case Command::OpenOptions: outcome = runOptions(screen); break;
+    case Command::Quit: outcome = Outcome::Quit; break;
+    case Command::Back: return Outcome::GoOn;
   }
+  SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+  return outcome;
 }
 
-void Menu::playGame(SDL_Surface* screen, bool demo, bool& quit) {
+Outcome Menu::playGame(SDL_Surface* screen, bool demo) {
   Game game(screen, lives, speedFactor);
   game.setPacer(pacer);
-  quit = game.run(demo) != 0;
+  Outcome outcome = game.run(demo);
   SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+  return outcome;
 }
 
 // ---- Options screen ----
 
-int Menu::runOptions(SDL_Surface* screen) {
+Outcome Menu::runOptions(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
   screenChanged = true;
@@ -197,9 +194,9 @@ int Menu::runOptions(SDL_Surface* screen) {
     // A return leaves the rest of the queue to the main menu.
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      int result = handleOptionsEvent(screen, event);
+      Outcome outcome = handleOptionsEvent(screen, event);
       drawHoverChanges(screen, MenuScreen::Options);
-      if (result >= 0) return result;
+      if (outcome != Outcome::GoOn) return outcome;
     }
     pacer.endTurn();
   }
@@ -213,30 +210,31 @@ void Menu::drawOptions(SDL_Surface* screen) const {
   drawButtons(screen, MenuScreen::Options);
 }
 
-int Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
+Outcome Menu::handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event) {
   hoverChanges.reset();
   switch (event.type) {
     case SDL_MOUSEMOTION:
       // The other buttons' highlights mark the chosen values, not the pointer.
       trackPointer(MenuScreen::Options, event.motion);
       if (hoverChanges.any()) screenChanged = true;
-      return -1;
-    case SDL_KEYDOWN: return event.key.keysym.sym == SDLK_ESCAPE ? 0 : -1;
-    case SDL_QUIT: return 1;
+      return Outcome::GoOn;
+    case SDL_KEYDOWN:
+      return event.key.keysym.sym == SDLK_ESCAPE ? Outcome::BackToMenu : Outcome::GoOn;
+    case SDL_QUIT: return Outcome::Quit;
     case SDL_MOUSEBUTTONDOWN: screenChanged = true; return handleOptionsPress(screen, event.button);
     default:
       if (repaintAsked(event)) screenChanged = true;
-      return -1;
+      return Outcome::GoOn;
   }
 }
 
-int Menu::handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press) {
+Outcome Menu::handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press) {
   const ButtonRow* pressed = buttonUnder(MenuScreen::Options, press);
-  if (pressed == nullptr) return -1;
+  if (pressed == nullptr) return Outcome::GoOn;
   const Command* command = std::get_if<Command>(&pressed->effect);
-  if (command != nullptr && *command == Command::Back) return 0;
+  if (command != nullptr && *command == Command::Back) return Outcome::BackToMenu;
   choose(screen, pressed->effect);
-  return -1;
+  return Outcome::GoOn;
 }
 
 // Pressing the choice already made sets the same value and marks again.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../app/pacer.h"
+#include "../game/outcome.h"
 #include "buttons.h"
 #include "sub_menu.h"
 
@@ -21,8 +22,9 @@ class Menu {
 
   // Returns when the player quits or closes the window.
   void runMainMenu(SDL_Surface* screen);
-  // 0: back to the main menu; 1: the window was closed.
-  int runOptions(SDL_Surface* screen);
+  // BackToMenu when the player leaves the screen, Quit when the window was
+  // closed.
+  Outcome runOptions(SDL_Surface* screen);
 
   // Both menu loops, and the games they start, keep this pace.
   void setPacer(const Pacer& newPacer) { pacer = newPacer; }
@@ -58,15 +60,17 @@ class Menu {
 
   void refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*) const);
   void drawMainMenu(SDL_Surface* screen) const;
-  void handleMainEvent(SDL_Surface* screen, const SDL_Event& event, bool& quit);
-  void handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, bool& quit);
+  // Each returns what the main menu's loop is to do: an action that ends
+  // (Quit) or stays (BackToMenu) assigns it, GoOn leaves it as it was.
+  Outcome handleMainEvent(SDL_Surface* screen, const SDL_Event& event);
+  Outcome handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press);
   // The game is played by the computer in the demonstration.
-  void playGame(SDL_Surface* screen, bool demo, bool& quit);
+  Outcome playGame(SDL_Surface* screen, bool demo);
 
   void drawOptions(SDL_Surface* screen) const;
-  // -1 to stay on the options screen, else the screen's result.
-  int handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event);
-  int handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press);
+  // GoOn to stay on the options screen, else the screen's outcome.
+  Outcome handleOptionsEvent(SDL_Surface* screen, const SDL_Event& event);
+  Outcome handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press);
   void choose(SDL_Surface* screen, const ButtonEffect& choice);
   void chooseDisplay(SDL_Surface* screen, DisplayMode mode);
 

@@ -26,9 +26,9 @@ void GameOnDisplay::rebuild(int lives, double factor) {
   testing::internal::GetCapturedStdout();
 }
 
-int GameOnDisplay::pass(bool demo) {
+Outcome GameOnDisplay::pass(bool demo) {
   watch.beginPass();
-  int result = current->playPass(demo);
+  Outcome result = current->playPass(demo);
   watch.endPass();
   return result;
 }
@@ -45,7 +45,7 @@ void playScripted(GameOnDisplay& field, const ScriptedPlay& script, bool checked
     }
     if (pass == script.skipAt) queue(keyEvent(SDLK_n));
     queue(keyEvent(SDLK_SPACE));
-    ASSERT_EQ(field.pass(), -1) << "pass " << pass;
+    ASSERT_EQ(field.pass(), Outcome::GoOn) << "pass " << pass;
     if (checked) {
       ASSERT_EQ(checker.check(field.game(), pass == script.skipAt), "") << "pass " << pass;
     }

@@ -26,7 +26,7 @@ class GameOnDisplay {
   // Destroys the current game.
   void finish() { current.reset(); }
   // One pass, bracketed for the watch.
-  int pass(bool demo = false);
+  Outcome pass(bool demo = false);
   Game& game() { return *current; }
 
   testsupport::TempWorkDir dir;

@@ -28,11 +28,11 @@ class MotionFloodTest : public testing::TestWithParam<MotionFlood> {};
 
 TEST_P(MotionFloodTest, MovesThePaddleToItsLimitInOnePass) {
   GameOnDisplay field;
-  ASSERT_EQ(field.pass(), -1);  // ball 0 comes onto the paddle
+  ASSERT_EQ(field.pass(), Outcome::GoOn);  // ball 0 comes onto the paddle
   for (int i = 0; i < GetParam().reversedCapsules; ++i) field.game().giveCapsule(ReversedControls);
   // A refused push is SDL's limit, not an error of the game.
   EXPECT_EQ(flood(motionEvent(GetParam().xrel)), 128);
-  EXPECT_EQ(field.pass(), -1);
+  EXPECT_EQ(field.pass(), Outcome::GoOn);
   EXPECT_EQ(queuedEventCount(), 0);
   EXPECT_EQ(field.game().getPaddle().getX(), GetParam().limit);
   EXPECT_EQ(field.game().getBall(0).getX(), GetParam().limit);  // resting, it follows
@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Floods, MotionFloodTest,
 
 TEST(Floods, EscapeBehindAFullQueueLeavesTheGame) {
   GameOnDisplay field;
-  ASSERT_EQ(field.pass(), -1);
+  ASSERT_EQ(field.pass(), Outcome::GoOn);
   for (int i = 0; i < 127; ++i) ASSERT_TRUE(queue(i % 2 ? motionEvent(5) : buttonEvent()));
   ASSERT_TRUE(queue(keyEvent(SDLK_ESCAPE)));
   ASSERT_FALSE(queue(motionEvent(5)));
-  EXPECT_EQ(field.pass(), 0);
+  EXPECT_EQ(field.pass(), Outcome::BackToMenu);
   EXPECT_EQ(queuedEventCount(), 0);
 }
 
@@ -87,7 +87,7 @@ TEST(Floods, TenThousandPassesOfFullQueuesKeepTheInvariants) {
   for (int pass = 0; pass < 10000; ++pass) {
     bool skip = fillMixed(random);
     ASSERT_EQ(queuedEventCount(), 128);
-    int result = field.pass();
+    Outcome result = field.pass();
     ASSERT_EQ(queuedEventCount(), 0) << "pass " << pass;
     // N holds until the level changes; a pause in the same queue may have
     // swallowed it.
@@ -95,8 +95,8 @@ TEST(Floods, TenThousandPassesOfFullQueuesKeepTheInvariants) {
     level = field.game().getLevel();
     std::string problem = checker->check(field.game(), skipPending);
     ASSERT_EQ(problem, "") << "pass " << pass << ", game " << games;
-    ASSERT_NE(result, 1);
-    if (result == 0) {
+    ASSERT_NE(result, Outcome::Quit);
+    if (result == Outcome::BackToMenu) {
       field.rebuild();
       checker = std::make_unique<InvariantChecker>(false);
       ++games;

@@ -159,7 +159,7 @@ TEST_F(NoPictures, AGameRunsThroughItsPauseAndEveryWaitingScreen) {
   ScreenWatch watch;
   auto play = [&](Game& game) {
     watch.beginPass();
-    int result = game.playPass(false);
+    Outcome result = game.playPass(false);
     watch.endPass();
     return result;
   };
@@ -169,22 +169,22 @@ TEST_F(NoPictures, AGameRunsThroughItsPauseAndEveryWaitingScreen) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Pbm dans le chargement d'image"), 18);
   game.setPacer(watch.pacer());
   game.start();
-  ASSERT_EQ(play(game), -1);
+  ASSERT_EQ(play(game), Outcome::GoOn);
   queue(keyEvent(SDLK_p));
   queue(keyEvent(SDLK_p));
-  ASSERT_EQ(play(game), -1);
+  ASSERT_EQ(play(game), Outcome::GoOn);
   // Nine next-level screens, ended by the Space queued before each.
   for (int level = 1; level < LEVEL_COUNT; ++level) {
     queue(keyEvent(SDLK_n));
-    ASSERT_EQ(play(game), -1);
+    ASSERT_EQ(play(game), Outcome::GoOn);
     queue(keyEvent(SDLK_SPACE));
-    ASSERT_EQ(play(game), -1);
+    ASSERT_EQ(play(game), Outcome::GoOn);
     ASSERT_EQ(game.getLevel(), level);
   }
   // The victory screen, ended by Escape from the watch.
   queue(keyEvent(SDLK_n));
-  ASSERT_EQ(play(game), -1);
-  EXPECT_EQ(play(game), 0);
+  ASSERT_EQ(play(game), Outcome::GoOn);
+  EXPECT_EQ(play(game), Outcome::BackToMenu);
   EXPECT_EQ(watch.answers(), 1);
 
   // The defeat screen of a second game, its only ball lost below the paddle.
@@ -193,9 +193,9 @@ TEST_F(NoPictures, AGameRunsThroughItsPauseAndEveryWaitingScreen) {
   testing::internal::GetCapturedStdout();
   lost.setPacer(watch.pacer());
   lost.start();
-  ASSERT_EQ(play(lost), -1);
+  ASSERT_EQ(play(lost), Outcome::GoOn);
   lost.placeBall(0, 100, 590, 0, 1);
-  EXPECT_EQ(play(lost), 0);
+  EXPECT_EQ(play(lost), Outcome::BackToMenu);
   EXPECT_EQ(lost.getLives(), 0);
   EXPECT_EQ(watch.answers(), 2);
 }

@@ -43,7 +43,7 @@ TEST(PlayLoop, EndsOneTurnPerPassWithTheCursorHiddenAndTheInputGrabbed) {
     if (turn == 5) pushKey(SDLK_ESCAPE);
   };
   testing::internal::CaptureStdout();
-  EXPECT_EQ(game->run(false), 0);
+  EXPECT_EQ(game->run(false), Outcome::BackToMenu);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Le jeu est lancé\n");
   EXPECT_EQ(turnsSeen, 5) << "five passes, each waiting for its turn just before its events";
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), FIELD_MIDDLE + 4);
@@ -55,7 +55,7 @@ TEST(PlayLoop, EscapeLeavesAtOnceWithTheScreenClearedAndLeavesTheRestQueued) {
   StartedGame game;
   pushKey(SDLK_ESCAPE);
   pushKey(SDLK_n);
-  EXPECT_EQ(game->playPass(false), 0);
+  EXPECT_EQ(game->playPass(false), Outcome::BackToMenu);
   EXPECT_EQ(game->getBricksLeft(), 72) << "N after Escape was not handled";
   EXPECT_FALSE(queueEmpty());
   EXPECT_EQ(testsupport::pixelAt(game->getScreen(), 400, 150), 0);
@@ -73,7 +73,7 @@ TEST(PlayLoop, ACloseRequestEndsTheProgramWithTheCursorHiddenButTheInputFree) {
     }
   };
   testing::internal::CaptureStdout();
-  EXPECT_EQ(game->run(false), 1);
+  EXPECT_EQ(game->run(false), Outcome::Quit);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(game.driver.turns(), 2);
   EXPECT_EQ(game->getBricksLeft(), 72);

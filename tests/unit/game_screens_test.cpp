@@ -82,7 +82,7 @@ TEST(NextLevel, NOnTheLastLevelShowsTheVictoryScreenUntilEscape) {
     if (turn == 1) pushKey(SDLK_SPACE);
     if (turn == 2) pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(false), 0);
+  EXPECT_EQ(game->playPass(false), Outcome::BackToMenu);
   EXPECT_EQ(game.driver.turns(), 2);
   EXPECT_EQ(game->getLevel(), 9);
   EXPECT_EQ(game.shown(), game.colour(0, 0, 0));
@@ -153,7 +153,7 @@ TEST(GameLost, TheLastLifeLostShowsTheDefeatScreenInTheSamePassUntilEscape) {
     }
     if (turn == 2) pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(false), 0);
+  EXPECT_EQ(game->playPass(false), Outcome::BackToMenu);
   EXPECT_EQ(game.driver.turns(), 2);
   EXPECT_EQ(game.shown(), game.colour(0, 0, 0));
   EXPECT_TRUE(testsupport::cursorShown());
@@ -182,7 +182,7 @@ TEST(GameLost, LevelClearedAndLastLifeLostInOnePassShowTheNextLevelThenDefeat) {
     seen.push_back(game.shown());
     pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(false), 0);
+  EXPECT_EQ(game->playPass(false), Outcome::BackToMenu);
   EXPECT_EQ(game->getLevel(), 1) << "the next level was set up first";
   EXPECT_EQ(game->getBricksLeft(), 72);
   EXPECT_EQ(game->getLives(), 0);
@@ -201,7 +201,7 @@ TEST(WaitingScreens, AMissingPictureKeepsWhatTheDisplayShowedAndStillWaits) {
     EXPECT_EQ(testsupport::pixelAt(screen, 400, 300), before);
     if (turn == 3) pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(false), 0);
+  EXPECT_EQ(game->playPass(false), Outcome::BackToMenu);
   EXPECT_EQ(game.driver.turns(), 3);
 }
 
@@ -247,7 +247,7 @@ TEST_P(CloseOnWaiting, EndsTheProgramWithTheMouseGivenBack) {
     testsupport::pushQuit();
     if (c.order == Order::CloseThenKey) pushKey(key);
   };
-  EXPECT_EQ(game->playPass(0), 1);
+  EXPECT_EQ(game->playPass(0), Outcome::Quit);
   EXPECT_EQ(game.driver.turns(), 1);
   EXPECT_EQ(game.shown(), shownBefore) << "the screen stays as it was";
   EXPECT_TRUE(testsupport::cursorShown());

@@ -35,7 +35,7 @@ void aimBall(Game& game, int index, double x, double y, int a, int b) {
   game.placeBall(index, x, y, a, b);
 }
 
-void passOn(Game& game, bool demo) { EXPECT_EQ(game.playPass(demo), -1); }
+void passOn(Game& game, bool demo) { EXPECT_EQ(game.playPass(demo), Outcome::GoOn); }
 
 void savePicture(const TempWorkDir& dir, const std::string& name, SDL_Surface* picture) {
   std::string path = dir.path() + "/images/" + name;

@@ -11,6 +11,15 @@
 
 namespace fs = std::filesystem;
 
+std::ostream& operator<<(std::ostream& out, Outcome outcome) {
+  switch (outcome) {
+    case Outcome::GoOn: return out << "GoOn";
+    case Outcome::BackToMenu: return out << "BackToMenu";
+    case Outcome::Quit: return out << "Quit";
+  }
+  return out << "Outcome(" << static_cast<int>(outcome) << ")";
+}
+
 namespace testsupport {
 
 const std::vector<std::string>& allPictureNames() {

@@ -5,8 +5,14 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "game/outcome.h"
+
+// Outcomes by name in the tests' messages.
+std::ostream& operator<<(std::ostream& out, Outcome outcome);
 
 namespace testsupport {
 
