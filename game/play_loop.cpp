@@ -1,6 +1,28 @@
 #include "../app/window_events.h"
 #include "game.h"
 
+namespace {
+
+// The demonstration meets ball 0 off the paddle's centre, so that the ball
+// leaves towards the other half of the field, or, near a wall, flat towards
+// that wall, off which it crosses: it keeps travelling over the bricks
+// instead of going up and down one column. The bands lie about the field's
+// middle (303): within 152 pixels of it (151 to 455), within 202 (101 to
+// 505), and beyond, by the walls.
+constexpr int MIDDLE_BAND = 152;
+constexpr int INNER_BAND = 202;
+// How far off the paddle's centre the ball is met, as a part of the
+// paddle's width (an integer part: w / 3 is 25 for the normal paddle). With
+// the paddle's ten bounce segments, near the middle a sixth sends the ball
+// off at 45 to 63 degrees above the horizontal, in the inner bands a
+// twelfth at 63 to 79, and by the walls a third, off the paddle's outer
+// tenths, at 27.
+constexpr int MIDDLE_OFFSET_PART = 6;
+constexpr int INNER_OFFSET_PART = 12;
+constexpr int WALL_OFFSET_PART = 3;
+
+}  // namespace
+
 Outcome Game::playLoop(bool demo) {
   hideCursor();
   pacer.restart();
@@ -88,13 +110,19 @@ Outcome Game::handleKey(SDLKey key) {
   }
 }
 
+// A ball left of the middle is met on the paddle's right, one right of it
+// on the paddle's left; by a wall the other way round.
 double Game::autopilotTarget(double x, int w) {
-  if (x >= 0 && x < 101) return x + w / 3;
-  if (x >= 101 && x < 151) return x - w / 12;
-  if (x >= 151 && x < FIELD_MIDDLE) return x - w / 6;
-  if (x >= FIELD_MIDDLE && x < 455) return x + w / 6;
-  if (x >= 455 && x < 505) return x + w / 12;
-  return x - w / 3;
+  const int wallBandLeft = FIELD_MIDDLE - INNER_BAND;     // 101
+  const int innerBandLeft = FIELD_MIDDLE - MIDDLE_BAND;   // 151
+  const int innerBandRight = FIELD_MIDDLE + MIDDLE_BAND;  // 455
+  const int wallBandRight = FIELD_MIDDLE + INNER_BAND;    // 505
+  if (x >= 0 && x < wallBandLeft) return x + w / WALL_OFFSET_PART;
+  if (x >= wallBandLeft && x < innerBandLeft) return x - w / INNER_OFFSET_PART;
+  if (x >= innerBandLeft && x < FIELD_MIDDLE) return x - w / MIDDLE_OFFSET_PART;
+  if (x >= FIELD_MIDDLE && x < innerBandRight) return x + w / MIDDLE_OFFSET_PART;
+  if (x >= innerBandRight && x < wallBandRight) return x + w / INNER_OFFSET_PART;
+  return x - w / WALL_OFFSET_PART;
 }
 
 void Game::autopilot() {

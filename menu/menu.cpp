@@ -31,8 +31,9 @@ SDL_Rect placeOf(const SDL_Surface* picture, int x, int y) {
   return rect;
 }
 
-// Blits a whole picture with its top-left corner at the rectangle's corner.
-void blitAt(SDL_Surface* picture, const SDL_Rect& rect, SDL_Surface* screen, const char* message) {
+// Blits a whole picture with its top-left corner at the rectangle's corner;
+// a failed blit prints the message.
+void blitAt(SDL_Surface* picture, SDL_Surface* screen, const SDL_Rect& rect, const char* message) {
   SDL_Rect place = rect;
   if (SDL_UpperBlit(picture, nullptr, screen, &place) < 0) std::cout << message << std::endl;
 }
@@ -57,15 +58,12 @@ Menu::Menu()
       displayLabelRect(),
       buttons(),
       hoverChanges(),
-      lives(0),
-      speedFactor(0.0),
-      displayMode(DisplayMode::FullScreen),
+      lives(3),
+      speedFactor(FACTOR_NORMAL),
+      displayMode(DisplayMode::FullScreen),  // the program starts in full screen
       pacer(),
       screenChanged(true),
       drawnNotShown(true) {
-  lives = 3;
-  speedFactor = FACTOR_NORMAL;
-  displayMode = DisplayMode::FullScreen;  // the program starts in full screen
   picBackground = loadJpeg("./images/FondMenu.jpg");
   if (picBackground == nullptr) std::cout << "Pbm dans le chargement d'image fond" << std::endl;
   loadLabelPictures();
@@ -140,7 +138,7 @@ void Menu::refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*
 
 void Menu::drawMainMenu(SDL_Surface* screen) const {
   blitBackground(picBackground, screen);
-  blitAt(picTitle, titleRect, screen, "Problème de dans l'affichage image titre");
+  blitAt(picTitle, screen, titleRect, "Problème de dans l'affichage image titre");
   drawButtons(screen, MenuScreen::Main);
 }
 
@@ -204,9 +202,9 @@ Outcome Menu::runOptions(SDL_Surface* screen) {
 
 void Menu::drawOptions(SDL_Surface* screen) const {
   blitBackground(picBackground, screen);
-  blitAt(picDifficultyLabel, difficultyLabelRect, screen, "Problème de dans l'affichage image t1");
-  blitAt(picSpeedLabel, speedLabelRect, screen, "Problème de dans l'affichage image t2 ");
-  blitAt(picDisplayLabel, displayLabelRect, screen, "Problème de dans l'affichage_image t3");
+  blitAt(picDifficultyLabel, screen, difficultyLabelRect, "Problème de dans l'affichage image t1");
+  blitAt(picSpeedLabel, screen, speedLabelRect, "Problème de dans l'affichage image t2 ");
+  blitAt(picDisplayLabel, screen, displayLabelRect, "Problème de dans l'affichage_image t3");
   drawButtons(screen, MenuScreen::Options);
 }
 
