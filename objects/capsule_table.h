@@ -26,10 +26,10 @@ struct CapsuleRow {
   bool isBonus;  // the family: the bonus sheet, else the penalty sheet
   int cell;      // the picture's cell in its family's sheet, from 0
   CapsuleEffect effect;
-  int points;               // what AddScore adds; 0 for the other effects
-  const char* legend;       // the side panel's line, UTF-8
-  std::uint32_t body;       // the picture's body colour, 0xRRGGBB
-  std::uint32_t sign;       // the colour of the sign drawn on it
+  int points;          // what AddScore adds; 0 for the other effects
+  const char* legend;  // the side panel's line, UTF-8
+  std::uint32_t body;  // the picture's body colour, 0xRRGGBB
+  std::uint32_t sign;  // the colour of the sign drawn on it
 };
 
 // clang-format off

@@ -3,6 +3,7 @@
 // demonstration's autopilot.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "game_support.h"
 
 using testsupport::aimBall;
@@ -137,6 +138,13 @@ struct FocusCase {
   bool pauses;
 };
 
+void PrintTo(const FocusCase& c, std::ostream* out) {
+  *out << (c.gain ? "gained" : "lost") << ((c.state & SDL_APPMOUSEFOCUS) ? " mouse" : "")
+       << ((c.state & SDL_APPINPUTFOCUS) ? " keyboard" : "")
+       << ((c.state & SDL_APPACTIVE) ? " window" : "") << (c.demo ? " in demo" : " in play")
+       << (c.pauses ? " pauses" : " plays on");
+}
+
 class FocusPause : public testing::TestWithParam<FocusCase> {};
 
 // Losing the keyboard or the window in play pauses as P does; only P resumes.
@@ -175,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusCase{SDL_APPMOUSEFOCUS, 0, 0, false},
                     FocusCase{SDL_APPINPUTFOCUS, 1, 0, false},
                     FocusCase{SDL_APPINPUTFOCUS, 0, 1, false},
-                    FocusCase{SDL_APPACTIVE, 0, 1, false}));
+                    FocusCase{SDL_APPACTIVE, 0, 1, false}),
+    testsupport::NamedByValue());
 
 TEST(Autopilot, TheTableAtItsBounds) {
   struct Case {

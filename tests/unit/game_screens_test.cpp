@@ -2,6 +2,7 @@
 // reset between levels and the three waiting screens with their keys.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "game_support.h"
 #include "objects/brick.h"
 #include "objects/capsule.h"
@@ -215,6 +216,12 @@ struct CloseCase {
   Order order;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* out) {
+  const char* screens[] = {"pause", "next level", "victory", "defeat"};
+  const char* orders[] = {"close alone", "key then close", "close then key"};
+  *out << screens[int(c.screen)] << ", " << orders[int(c.order)];
+}
+
 class CloseOnWaiting : public testing::TestWithParam<CloseCase> {};
 
 // Queues what makes the next pass open the screen; gives the screen's key.
@@ -264,6 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CloseOnWaiting,
                                          CloseCase{Waiting::NextLevel, Order::KeyThenClose},
                                          CloseCase{Waiting::Victory, Order::KeyThenClose},
                                          CloseCase{Waiting::Defeat, Order::CloseAlone},
-                                         CloseCase{Waiting::Defeat, Order::KeyThenClose}));
+                                         CloseCase{Waiting::Defeat, Order::KeyThenClose}),
+                         testsupport::NamedByValue());
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/constants.h"
 #include "ball_fixture.h"
+#include "case_names.h"
 
 using testsupport::BallTest;
 
@@ -14,6 +15,10 @@ struct SegmentCase {
   double x;  // the ball's centre; the paddle stays at 303
   int k;     // expected segment, -1 when the ball misses the paddle
 };
+
+void PrintTo(const SegmentCase& c, std::ostream* out) {
+  *out << "width " << c.width << " x " << c.x << " segment " << c.k;
+}
 
 class BallSegmentTest : public BallTest, public ::testing::WithParamInterface<SegmentCase> {};
 
@@ -40,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Width50, BallSegmentTest,
                                            SegmentCase{50, 282.9, 0}, SegmentCase{50, 283, 1},
                                            SegmentCase{50, 302.9, 4}, SegmentCase{50, 303, 5},
                                            SegmentCase{50, 322.9, 8}, SegmentCase{50, 323, 9},
-                                           SegmentCase{50, 328, 9}, SegmentCase{50, 328.1, -1}));
+                                           SegmentCase{50, 328, 9}, SegmentCase{50, 328.1, -1}),
+                         testsupport::NamedByValue());
 INSTANTIATE_TEST_SUITE_P(Width75, BallSegmentTest,
                          ::testing::Values(SegmentCase{75, 265.9, -1}, SegmentCase{75, 266, 0},
                                            SegmentCase{75, 272.9, 0}, SegmentCase{75, 273, 1},
@@ -49,13 +55,15 @@ INSTANTIATE_TEST_SUITE_P(Width75, BallSegmentTest,
                                            SegmentCase{75, 301, 5}, SegmentCase{75, 308, 6},
                                            SegmentCase{75, 315, 7}, SegmentCase{75, 322, 8},
                                            SegmentCase{75, 328.9, 8}, SegmentCase{75, 329, 9},
-                                           SegmentCase{75, 340, 9}, SegmentCase{75, 340.1, -1}));
+                                           SegmentCase{75, 340, 9}, SegmentCase{75, 340.1, -1}),
+                         testsupport::NamedByValue());
 INSTANTIATE_TEST_SUITE_P(Width100, BallSegmentTest,
                          ::testing::Values(SegmentCase{100, 252.9, -1}, SegmentCase{100, 253, 0},
                                            SegmentCase{100, 263, 1}, SegmentCase{100, 302.9, 4},
                                            SegmentCase{100, 303, 5}, SegmentCase{100, 342.9, 8},
                                            SegmentCase{100, 343, 9}, SegmentCase{100, 353, 9},
-                                           SegmentCase{100, 353.1, -1}));
+                                           SegmentCase{100, 353.1, -1}),
+                         testsupport::NamedByValue());
 
 struct WindowCase {
   double y;
@@ -63,6 +71,11 @@ struct WindowCase {
   double speed;
   int bouncePass;  // the pass whose update turns the ball up; 0 for none
 };
+
+void PrintTo(const WindowCase& c, std::ostream* out) {
+  *out << "y " << c.y << " along " << c.a << " " << c.b << " speed " << c.speed << " pass "
+       << c.bouncePass;
+}
 
 class BallWindowTest : public BallTest, public ::testing::WithParamInterface<WindowCase> {};
 
@@ -95,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{577.49, 0, 1, 7.5, 2},
                       // steps of 6 or less never reach past the window
                       WindowCase{578.5, 0, 1, 6.0, 2}, WindowCase{578.99, 0, 1, 6.0, 2},
-                      WindowCase{578.99, 1, 3, 6.0, 2}));
+                      WindowCase{578.99, 1, 3, 6.0, 2}),
+    testsupport::NamedByValue());
 
 TEST_F(BallTest, ABallAtTheLineOrGoingUpIsNotMetByThePaddle) {
   speed = 7.5;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/constants.h"
+#include "case_names.h"
 #include "grid_fixture.h"
 #include "objects/capsule_table.h"
 #include "rect_checks.h"
@@ -19,6 +20,8 @@ struct SheetCase {
   int isBonus;
   int sourceX;
 };
+
+void PrintTo(const SheetCase& c, std::ostream* out) { *out << "kind " << c.kind; }
 
 class CapsuleSheetTest : public ::testing::TestWithParam<SheetCase> {};
 
@@ -34,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CapsuleSheetTest,
                                            SheetCase{4, 1, 96}, SheetCase{5, 1, 120},
                                            SheetCase{6, 1, 144}, SheetCase{7, 1, 168},
                                            SheetCase{8, 0, 0}, SheetCase{9, 0, 24},
-                                           SheetCase{10, 0, 48}));
+                                           SheetCase{10, 0, 48}),
+                         testsupport::NamedByValue());
 
 // A row added to the table must not take another kind's letter, legend or
 // picture, nor leave a hole in its sheet: the bonus sheet holds 8 cells and
@@ -130,6 +134,10 @@ struct CatchCase {
   bool caught;
 };
 
+void PrintTo(const CatchCase& c, std::ostream* out) {
+  *out << "width " << c.width << " centre " << c.centre << (c.caught ? " caught" : " missed");
+}
+
 class CapsuleCatchTest : public CapsuleTest, public ::testing::WithParamInterface<CatchCase> {};
 
 // The capsule of column 5 (x = 270) against paddles at their exact limits.
@@ -154,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Bounds, CapsuleCatchTest,
                                            CatchCase{100, 344.0, true},
                                            CatchCase{100, 344.1, false}, CatchCase{50, 245.0, true},
                                            CatchCase{50, 244.9, false}, CatchCase{50, 319.0, true},
-                                           CatchCase{50, 319.1, false}));
+                                           CatchCase{50, 319.1, false}),
+                         testsupport::NamedByValue());
 
 TEST_F(CapsuleTest, CatchZoneRunsFrom571To585) {
   Capsule* falling = dropTo(7, 5, 569);
