@@ -147,7 +147,6 @@ class Game {
   void tickShootingTime();
   // The panel's score, counted one step towards the score before each frame.
   void countScoreUp();
-  void blitDigit(int digit, int x, int y) const;
   void freeLevel();
   void freePictures();
 

@@ -2,6 +2,7 @@
 // up, the digits of the side panel and the pictures chosen for the paddle.
 #include <gtest/gtest.h>
 
+#include "game/panel_digits.h"
 #include "game_support.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"
@@ -18,14 +19,19 @@ SDL_Color digitColour(int digit) {
   return SDL_Color{Uint8(16 + 24 * digit), Uint8(248 - 16 * digit), Uint8(64 + 8 * digit), 0};
 }
 
-void panelPictures(testsupport::TempWorkDir& dir) {
-  // In the display's own 16-bit form, so that the long count-ups draw fast.
+// The ten digits, each a block of its colour; the caller frees it.
+SDL_Surface* digitStrip() {
   SDL_Surface* strip = SDL_CreateRGBSurface(SDL_SWSURFACE, 160, 23, 16, 0xF800, 0x07E0, 0x001F, 0);
   for (int digit = 0; digit < 10; ++digit) {
     SDL_Rect cell = {Sint16(16 * digit), 0, 16, 23};
     SDL_Color c = digitColour(digit);
     SDL_FillRect(strip, &cell, SDL_MapRGB(strip->format, c.r, c.g, c.b));
   }
+  return strip;
+}
+
+void panelPictures(testsupport::TempWorkDir& dir) {
+  SDL_Surface* strip = digitStrip();
   testsupport::savePicture(dir, "Score.bmp", strip);
   SDL_FreeSurface(strip);
   testsupport::writeSolidPicture(dir, "BordureGauche.bmp", 7, 600, 8, 8, 8);
@@ -129,39 +135,24 @@ TEST(Score, CountsUpByAHundredAPassUntilItMeetsTheScore) {
 }
 
 TEST(Score, ShowsSevenDigitsAtLeastAndMoreWhenTheScoreHasThem) {
-  // 12,346,000 points take 123,460 passes to count up. Drawn into a strip of
-  // the display's format just deep enough for the score, they go fast: the
-  // field below is clipped away, and with every picture in place no blit
-  // fails and sets SDL's error text.
-  testsupport::TempWorkDir dir;
-  dir.copyAllPictures();
-  panelPictures(dir);
   testsupport::Display display;
-  SDL_PixelFormat* format = display.screen()->format;
-  SDL_Surface* strip = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, 100, SCREEN_BPP,
-                                            format->Rmask, format->Gmask, format->Bmask, 0);
-  ASSERT_NE(strip, nullptr);
-  testsupport::TurnDriver driver;
-  testing::internal::CaptureStdout();
-  {
-    Game game(strip, 3, 1.0);
-    game.setPacer(driver.pacer());
-    game.start();
-    passOn(game);
-    EXPECT_EQ(scoreShown(strip), "0000000");
-    for (int i = 0; i < 1234; ++i) game.giveCapsule(Points10000);
-    game.giveCapsule(Points5000);
-    game.giveCapsule(Points1000);
-    while (game.getShownScore() < 1234600) passOn(game);
-    EXPECT_EQ(scoreShown(strip), "1234600");
-    while (game.getShownScore() < game.getScore()) passOn(game);
-    passOn(game);
-    EXPECT_EQ(game.getShownScore(), 12346000) << "met exactly and no further";
-    EXPECT_EQ(scoreShown(strip), "12346000");
-    EXPECT_EQ(digitAt(strip, 638, 75), 1) << "the eighth digit";
+  SDL_Surface* screen = display.screen();
+  SDL_Surface* digits = digitStrip();
+  const struct {
+    int score;
+    const char* shown;
+  } cases[] = {{0, "0000000"},       {100, "0000100"},       {1234600, "1234600"},
+               {9999900, "9999900"}, {12346000, "12346000"}, {102030400, "102030400"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.score);
+    SDL_FillRect(screen, nullptr, 0);
+    drawScoreDigits(digits, screen, c.score);
+    EXPECT_EQ(scoreShown(screen), c.shown);
   }
-  testing::internal::GetCapturedStdout();
-  SDL_FreeSurface(strip);
+  SDL_FillRect(screen, nullptr, 0);
+  drawScoreDigits(digits, screen, 12346000);
+  EXPECT_EQ(digitAt(screen, 638, 75), 1) << "the eighth digit, left of the seventh";
+  SDL_FreeSurface(digits);
 }
 
 TEST(Panel, LivesAndLevelDigits) {
