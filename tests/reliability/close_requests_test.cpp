@@ -49,14 +49,14 @@ TEST_F(CloseOnMenus, EndsTheProgramFromTheOptionsScreen) {
 // queued behind the close request, which must win over them.
 class CloseInGame : public testing::Test {
  protected:
-  GameOnDisplay field{1};
+  WatchedGame field{1};
   void SetUp() override { ASSERT_EQ(field.pass(), Outcome::GoOn); }
   void TearDown() override { EXPECT_EQ(field.watch.answers(), 0); }
 };
 
 TEST_F(CloseInGame, DuringPlayEndsTheProgramAtOnce) {
   queue(quitEvent());
-  queue(motionEvent(50));
+  queue(motionEvent(400, 300, 50));
   EXPECT_EQ(field.pass(), Outcome::Quit);
   EXPECT_EQ(queuedEventCount(), 1);  // the motion behind it is left
 }

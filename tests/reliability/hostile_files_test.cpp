@@ -41,7 +41,7 @@ std::string testName(const testing::TestParamInfo<std::tuple<std::string, Damage
 
 // Plays on with the damaged picture: the pause, a next-level screen and
 // the drawing of every pass use all eighteen pictures.
-void playOn(GameOnDisplay& field) { playScripted(field, {120, 12, 20, 10, 30, 60}, true); }
+void playOn(WatchedGame& field) { playScripted(field, {120, 12, 20, 10, 30, 60}, true); }
 
 class DamagedGamePicture : public testing::TestWithParam<std::tuple<std::string, Damage>> {};
 
@@ -49,12 +49,12 @@ TEST_P(DamagedGamePicture, CountsAsMissingAndTheGamePlaysOn) {
   const std::string& name = std::get<0>(GetParam());
   Damage how = std::get<1>(GetParam());
   // A first game pays for what is loaded once; the second is the measure.
-  { GameOnDisplay warmUp; }
-  long soundRise = peakRiseKb([] { GameOnDisplay sound; });
-  std::unique_ptr<GameOnDisplay> field;
+  { WatchedGame warmUp; }
+  long soundRise = peakRiseKb([] { WatchedGame sound; });
+  std::unique_ptr<WatchedGame> field;
   long rise = peakRiseKb([&] {
-    field = std::make_unique<GameOnDisplay>(3, FACTOR_NORMAL,
-                                            [&](TempWorkDir& dir) { damage(dir, name, how); });
+    field = std::make_unique<WatchedGame>(3, FACTOR_NORMAL,
+                                          [&](TempWorkDir& dir) { damage(dir, name, how); });
   });
   EXPECT_LT(rise, soundRise + MEMORY_SLACK_KB);
   std::vector<std::string> lines = testsupport::lines(field->output);
@@ -145,8 +145,8 @@ TEST_F(NoPictures, TheMenuRunsAndPrintsEveryMessage) {
   testsupport::Display display;
   int turns = 0;
   menu.setPacer(menuGuard(turns));
-  queue(motionEvent(3));
-  queue(buttonEvent());
+  queue(motionEvent(400, 300, 3));
+  queue(buttonEvent(400, 300));
   queue(quitEvent());
   testing::internal::CaptureStdout();
   menu.runMainMenu(display.screen());

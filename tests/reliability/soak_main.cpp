@@ -15,10 +15,10 @@
 #include <sstream>
 #include <string>
 
-#include "../unit/support.h"
 #include "invariants.h"
 #include "screen_watch.h"
 #include "soak_player.h"
+#include "support.h"
 #include "tools/interrupt.h"
 
 namespace {

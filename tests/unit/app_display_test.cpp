@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/display.h"
-#include "game_support.h"
+#include "game_on_display.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "game/level_cells.h"
 #include "game/level_table.h"
-#include "game_support.h"
+#include "game_on_display.h"
 #include "objects/brick.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"

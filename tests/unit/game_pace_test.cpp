@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "game_support.h"
+#include "game_on_display.h"
 #include "push_log.h"
 
 using testsupport::PlayedGame;

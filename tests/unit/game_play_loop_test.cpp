@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
-#include "game_support.h"
+#include "game_on_display.h"
 
 using testsupport::aimBall;
 using testsupport::cursorShown;

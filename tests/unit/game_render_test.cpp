@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/panel_digits.h"
-#include "game_support.h"
+#include "game_on_display.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"
 #include "rect_checks.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
-#include "game_support.h"
+#include "game_on_display.h"
 #include "objects/brick.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"

@@ -1,4 +1,4 @@
-#include "game_support.h"
+#include "game_on_display.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,22 @@ void TurnDriver::endTurn() {
   }
 }
 
-PlayedGame::PlayedGame(int lives, double factor, const Prepare& prepare) {
+GameOnDisplay::GameOnDisplay(int lives, double factor, const Prepare& prepare) {
   if (prepare) prepare(dir);
+  rebuild(lives, factor);
+}
+
+void GameOnDisplay::rebuild(int lives, double factor) {
+  game.reset();
   testing::internal::CaptureStdout();
   game = std::make_unique<Game>(display.screen(), lives, factor);
   output = testing::internal::GetCapturedStdout();
-  game->setPacer(driver.pacer());
+  if (gamePacer) game->setPacer(*gamePacer);
+}
+
+void GameOnDisplay::usePacer(const Pacer& pacer) {
+  gamePacer = pacer;
+  if (game) game->setPacer(pacer);
 }
 
 void aimBall(Game& game, int index, double x, double y, int a, int b) {
