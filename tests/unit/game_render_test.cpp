@@ -82,13 +82,16 @@ using testsupport::sameRect;
   EXPECT_TRUE(sameRect(actual, expected))   \
       << what << ": " << actual.x << "," << actual.y << "," << actual.w << "," << actual.h
 
+// Every rectangle worked out by hand from the objects' rules, in a scene
+// where the moving ones are told apart: ball 0 just launched from the
+// paddle, ball 1 set moving below the bricks, the capsule of cell 8 a step
+// into its fall, shot 0 just fired and the other shots ready.
 TEST(UpdateRects, TheHundredSixteenInTheirOrder) {
-  PanelGame game;
+  PanelGame game;  // ball 0 rests on the paddle, at 303
   game->giveCapsule(ShootingPaddle);
-  testsupport::pushButton(0, 0);
-  passOn(*game);
-  game->giveCapsule(ExtraBall);
+  game->placeBall(1, 303, 400, 3, 4);
   capsuleGrid[8]->release();
+  testsupport::pushButton(0, 0);
   passOn(*game);
   SDL_Rect rects[UPDATE_RECT_COUNT];
   game->collectUpdateRects(rects);
@@ -97,20 +100,28 @@ TEST(UpdateRects, TheHundredSixteenInTheirOrder) {
   EXPECT_RECT(rects[1], (SDL_Rect{0, 0, 7, 600}), "left border");
   EXPECT_RECT(rects[2], (SDL_Rect{0, 0, 607, 7}), "top border");
   EXPECT_RECT(rects[3], (SDL_Rect{0, 100, 607, 250}), "brick area");
-  EXPECT_RECT(rects[4], game->getPaddle().getUpdateRect(), "paddle");
-  for (int i = 0; i < BALL_COUNT; ++i)
-    EXPECT_RECT(rects[5 + i], game->getBall(i).getUpdateRect(), "ball " << i);
+  EXPECT_RECT(rects[4], (SDL_Rect{0, 585, 607, 15}), "paddle, the strip it moves in");
+  // Launched along (1, -3) at speed 4: a step of (1.26, -3.79) to
+  // (304.26, 575.21), drawn at (298, 569); 12 + 1.26 and 12 + 3.79 wide and
+  // high, plus 5, from 1.26 to the left of the picture.
+  EXPECT_RECT(rects[5], (SDL_Rect{296, 569, 18, 20}), "ball 0");
+  // Along (3, 4) at speed 4: a step of (2.4, 3.2) to (305.4, 403.2), drawn
+  // at (299, 397); the rectangle reaches back to where it was.
+  EXPECT_RECT(rects[6], (SDL_Rect{296, 393, 19, 20}), "ball 1");
+  for (int i = 2; i < BALL_COUNT; ++i) {
+    EXPECT_RECT(rects[5 + i], (SDL_Rect{0, 573, 607, 12}), "ball " << i << ", out");
+  }
   for (int cell = 0; cell < GRID_CELLS; ++cell) {
-    const Capsule* capsule = capsuleGrid[cell];
-    SDL_Rect expected = {Sint16(capsule->getX()), Sint16(capsule->getY() - 2), 24, 17};
+    const int row = cell / GRID_COLUMNS, column = cell % GRID_COLUMNS;
+    const int fallen = cell == 8 ? 2 : 0;
+    SDL_Rect expected = {Sint16(50 * column + 20), Sint16(30 * row + 107 + fallen - 2), 24, 17};
     EXPECT_RECT(rects[10 + cell], expected, "capsule " << cell);
   }
-  for (int i = 0; i < SHOT_COUNT; ++i)
-    EXPECT_RECT(rects[106 + i], game->getShot(i).getUpdateRect(), "shot " << i);
-  // The moving objects are told apart, so an order mixed up would show.
-  EXPECT_FALSE(sameRect(rects[5], rects[6]));
-  EXPECT_FALSE(sameRect(rects[106], rects[107]));
-  EXPECT_NE(rects[10 + 8].y, rects[10 + 9].y);
+  // Fired from the paddle's centre at 595, one step up at once.
+  EXPECT_RECT(rects[106], (SDL_Rect{298, 584, 10, 16}), "shot 0");
+  for (int i = 1; i < SHOT_COUNT; ++i) {
+    EXPECT_RECT(rects[106 + i], (SDL_Rect{0, 8, 607, 10}), "shot " << i << ", ready");
+  }
 }
 
 TEST(UpdateRects, BordersWithoutPicturesGiveEmptyRectangles) {

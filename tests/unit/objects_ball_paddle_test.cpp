@@ -2,6 +2,8 @@
 // and the window of rows in which the paddle meets it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/constants.h"
 #include "ball_fixture.h"
 #include "case_names.h"
@@ -22,9 +24,11 @@ void PrintTo(const SegmentCase& c, std::ostream* out) {
 
 class BallSegmentTest : public BallTest, public ::testing::WithParamInterface<SegmentCase> {};
 
+// The ball leaves the paddle upwards at an angle above the horizontal that
+// grows from the outer tenths to the middle ones: 11.3, 26.6, 45, 63.4 and
+// 78.7 degrees, to the left on the left half and mirrored on the right.
 TEST_P(BallSegmentTest, PaddleSegmentPicksTheNewDirection) {
-  static const int table[10][2] = {{-5, -1}, {-2, -1}, {-1, -1}, {-1, -2}, {-1, -5},
-                                   {1, -5},  {1, -2},  {1, -1},  {2, -1},  {5, -1}};
+  static const double degreesAbove[5] = {11.3, 26.6, 45.0, 63.4, 78.7};
   const SegmentCase& c = GetParam();
   if (c.width == PADDLE_SMALL) paddle.shrink();
   if (c.width == PADDLE_LARGE) paddle.grow();
@@ -33,9 +37,14 @@ TEST_P(BallSegmentTest, PaddleSegmentPicksTheNewDirection) {
   ball.update();
   if (c.k < 0) {
     expectDirection(1, 3);
-  } else {
-    expectDirection(table[c.k][0], table[c.k][1]);
+    return;
   }
+  const bool left = c.k < 5;
+  const double expected = degreesAbove[left ? c.k : 9 - c.k];
+  const double angle = std::atan2(-ball.getDy(), std::abs(ball.getDx())) * 180.0 / M_PI;
+  EXPECT_NEAR(angle, expected, 0.05);
+  EXPECT_EQ(ball.getDx() < 0, left);
+  EXPECT_NEAR(ball.getDx() * ball.getDx() + ball.getDy() * ball.getDy(), 1.0, 1e-12);
 }
 
 // L and R are 303 -/+ the integer half; segments are width / 10 wide and the
