@@ -6,11 +6,11 @@
 #include <cstring>
 #include <iostream>
 
+#include "../base/constants.h"
+#include "../base/display.h"
+#include "../base/loaders.h"
+#include "../base/renderer_choice.h"
 #include "../menu/menu.h"
-#include "constants.h"
-#include "display.h"
-#include "loaders.h"
-#include "renderer_choice.h"
 
 namespace {
 

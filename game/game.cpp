@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "../app/display.h"
-#include "../app/loaders.h"
+#include "../base/display.h"
+#include "../base/loaders.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
 #include "../objects/grids.h"

@@ -4,8 +4,8 @@
 #pragma once
 #include <SDL.h>
 
-#include "../app/constants.h"
-#include "../app/pacer.h"
+#include "../base/constants.h"
+#include "../base/pacer.h"
 #include "../objects/ball.h"
 #include "../objects/paddle.h"
 #include "../objects/shot.h"

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
 #include "../objects/capsule_table.h"

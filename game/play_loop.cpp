@@ -1,4 +1,4 @@
-#include "../app/window_events.h"
+#include "../base/window_events.h"
 #include "game.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <type_traits>
 
-#include "../app/display.h"
+#include "../base/display.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
 #include "../objects/grids.h"

@@ -1,5 +1,5 @@
-#include "../app/display.h"
-#include "../app/window_events.h"
+#include "../base/display.h"
+#include "../base/window_events.h"
 #include "game.h"
 
 namespace {

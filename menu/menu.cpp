@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "../app/constants.h"
-#include "../app/display.h"
-#include "../app/loaders.h"
-#include "../app/window_events.h"
+#include "../base/constants.h"
+#include "../base/display.h"
+#include "../base/loaders.h"
+#include "../base/window_events.h"
 #include "../game/game.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <bitset>
 #include <memory>
 
-#include "../app/pacer.h"
+#include "../base/pacer.h"
 #include "../game/outcome.h"
 #include "buttons.h"
 #include "sub_menu.h"

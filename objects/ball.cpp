@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 #include "brick.h"
 #include "grids.h"
 #include "paddle.h"

@@ -1,6 +1,6 @@
 #include "capsule.h"
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 #include "capsule_table.h"
 #include "paddle.h"
 

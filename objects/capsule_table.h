@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 
 // What a caught capsule does to the game.
 enum class CapsuleEffect {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 #include "brick.h"
 #include "grids.h"
 #include "paddle.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/loaders.h"
+#include "base/loaders.h"
 #include "support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/pacer.h"
+#include "base/pacer.h"
 #include "game/game.h"
 #include "support.h"
 

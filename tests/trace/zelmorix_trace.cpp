@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pacer.h"
+#include "base/pacer.h"
 #include "game/game.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"

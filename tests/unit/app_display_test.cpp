@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/display.h"
+#include "base/display.h"
 #include "game_on_display.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/constants.h"
 #include "ball_fixture.h"
+#include "base/constants.h"
 #include "case_names.h"
 
 using testsupport::BallTest;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/constants.h"
+#include "base/constants.h"
 #include "case_names.h"
 #include "grid_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "app/constants.h"
+#include "base/constants.h"
 #include "case_names.h"
 #include "grid_fixture.h"
 #include "objects/capsule_table.h"

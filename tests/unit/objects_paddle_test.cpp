@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "app/constants.h"
+#include "base/constants.h"
 #include "case_names.h"
 #include "objects/paddle.h"
 #include "rect_checks.h"

@@ -2,7 +2,7 @@
 // three brick probes in order, and disarming while in flight.
 #include <gtest/gtest.h>
 
-#include "app/constants.h"
+#include "base/constants.h"
 #include "case_names.h"
 #include "grid_fixture.h"
 #include "objects/shot.h"
