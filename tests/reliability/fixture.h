@@ -21,6 +21,10 @@ class WatchedGame : public testsupport::GameOnDisplay {
  public:
   explicit WatchedGame(int lives = 3, double factor = FACTOR_NORMAL,
                        const Prepare& prepare = nullptr);
+  // The game goes before the watch its pacer refers to.
+  ~WatchedGame() { finish(); }
+  WatchedGame(const WatchedGame&) = delete;
+  WatchedGame& operator=(const WatchedGame&) = delete;
   // A new game started in place of the current one, as the menu would.
   void rebuild(int lives = 3, double factor = FACTOR_NORMAL);
   // One pass, bracketed for the watch.

@@ -68,6 +68,10 @@ class PlayedGame : public GameOnDisplay {
       : GameOnDisplay(lives, factor, prepare) {
     usePacer(driver.pacer());
   }
+  // The game goes before the driver its pacer refers to.
+  ~PlayedGame() { finish(); }
+  PlayedGame(const PlayedGame&) = delete;
+  PlayedGame& operator=(const PlayedGame&) = delete;
   TurnDriver driver;
 };
 
