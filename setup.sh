@@ -32,7 +32,8 @@ test_packages=(
   imagemagick
   x11-utils
   openbox
-  python3 python3-pil
+  # The art generator, whose output a test compares with the committed pictures.
+  python3 python3-pil fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils
   man-db
   dpkg-dev

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <iostream>
 
+#include "../base/constants.h"
+#include "../base/display.h"
+#include "../base/event_queue.h"
+#include "../base/loaders.h"
+#include "../base/renderer_choice.h"
+#include "../base/window_manager.h"
 #include "../menu/menu.h"
-#include "constants.h"
-#include "display.h"
-#include "event_queue.h"
 #include "focus_click.h"
-#include "loaders.h"
-#include "renderer_choice.h"
-#include "window_manager.h"
 
 namespace {
 

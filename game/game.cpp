@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "../app/display.h"
-#include "../app/loaders.h"
+#include "../base/display.h"
+#include "../base/loaders.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
 #include "../objects/grids.h"
@@ -56,7 +56,7 @@ Game::~Game() {
   freeLevel();
 }
 
-int Game::run(bool demo) {
+Outcome Game::run(bool demo) {
   start();
   return playLoop(demo);
 }

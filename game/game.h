@@ -4,12 +4,13 @@
 #pragma once
 #include <SDL.h>
 
-#include "../app/constants.h"
-#include "../app/pacer.h"
+#include "../base/constants.h"
+#include "../base/pacer.h"
 #include "../objects/ball.h"
 #include "../objects/paddle.h"
 #include "../objects/shot.h"
 #include "level_table.h"
+#include "outcome.h"
 
 constexpr int BALL_COUNT = 5;
 constexpr int SHOT_COUNT = 10;
@@ -29,12 +30,13 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // Plays until the game is over (0) or the window was closed (1).
-  int run(bool demo);
+  // Plays until the game is over or left (BackToMenu) or the window was
+  // closed (Quit).
+  Outcome run(bool demo);
   // What run does before its loop: the start message and the first ball.
   void start();
-  // One pass of the play loop: -1 to go on, 0 or 1 to end the game.
-  int playPass(bool demo);
+  // One pass of the play loop.
+  Outcome playPass(bool demo);
   // Every loop of the game (play, pause, waiting screens) keeps this pace;
   // tests and tools hand in a clock of their own or none.
   void setPacer(const Pacer& newPacer) { pacer = newPacer; }
@@ -77,13 +79,14 @@ class Game {
   void loadCapsules();
 
   // The play loop.
-  int playLoop(bool demo);
-  // A pass up to its events: -1 to go on, 0 or 1 when a level test ended the game.
-  int updatePass(bool demo);
+  Outcome playLoop(bool demo);
+  // A pass up to its events; anything but GoOn when a level test ended the game.
+  Outcome updatePass(bool demo);
   void autopilot();
-  void leaveGame();
-  // -1 when P resumed play, 1 when the window was closed.
-  int pauseGame();
+  // Takes every queued event. Losing the focus pauses play, but not the
+  // demonstration.
+  Outcome handleEvents(bool demo);
+  Outcome handleKey(SDLKey key);
 
   // Drawing: the frame only reads the game.
   void refreshScreen();
@@ -116,37 +119,34 @@ class Game {
   void slowDown();
   void speedUp();
 
-  // Level end, defeat and victory.
-  // -1 to go on, 0 when the game is over, 1 when the window was closed.
-  int checkLevelCleared();
-  int checkGameLost();
-  int showNextLevel();
-  int showVictory();
-  int showDefeat();
+  // The screens that stop play: level end, defeat, victory and the pause,
+  // and the leaving of a game.
+  Outcome checkLevelCleared();
+  Outcome checkGameLost();
+  Outcome showNextLevel();
+  Outcome showVictory();
+  Outcome showDefeat();
   void resetForNextLevel();
-
+  // GoOn when P resumed play.
+  Outcome pauseGame();
   enum class PauseInput { None, Repaint, Resume, Close };
   PauseInput takePauseEvents();
-  // Shows a full-screen picture until the key is pressed (-1) or the window
-  // is closed (1).
-  int waitScreen(SDL_Surface* picture, SDLKey key);
+  // Shows a full-screen picture until the key is pressed (GoOn) or the
+  // window is closed (Quit).
+  Outcome waitScreen(SDL_Surface* picture, SDLKey key);
   // A close request taken by the pause or a waiting screen: the desktop
   // gets the mouse back and the program ends.
-  int closeFromWaiting();
+  Outcome closeFromWaiting();
+  void leaveGame();
+  // The input grab follows the cursor: held while it is hidden.
+  void hideCursor();
+  void showCursor();
   // Fills the display with black and pushes all of it.
   void clearScreen();
   // The shooting paddle's time, counted at the start of every pass.
   void tickShootingTime();
   // The panel's score, counted one step towards the score before each frame.
   void countScoreUp();
-  // Takes every queued event: -1 to go on, 0 on Escape, 1 on a close request.
-  // Losing the focus pauses play, but not the demonstration.
-  int handleEvents(bool demo);
-  int handleKey(SDLKey key);
-  // The input grab follows the cursor: held while it is hidden.
-  void hideCursor();
-  void showCursor();
-  void blitDigit(int digit, int x, int y) const;
   void freeLevel();
   void freePictures();
 

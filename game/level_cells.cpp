@@ -2,9 +2,10 @@
 
 #include <iostream>
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
+#include "../objects/capsule_table.h"
 
 Brick* makeBrick(char cell, GridCell place, int& bricksLeft) {
   if (cell >= 'a' && cell <= 'i') {
@@ -17,12 +18,8 @@ Brick* makeBrick(char cell, GridCell place, int& bricksLeft) {
 }
 
 Capsule* makeCapsule(char cell, GridCell place) {
-  if (cell >= 'k' && cell <= 'r') {
-    return new Capsule(CapsuleKind(cell - 'k' + Points1000), true, place);
-  }
-  if (cell >= 's' && cell <= 'u') {
-    return new Capsule(CapsuleKind(cell - 's' + ReversedControls), false, place);
-  }
+  if (const CapsuleRow* row = capsuleRowOf(cell))
+    return new Capsule(row->kind, row->isBonus, place);
   if (cell != '0') std::cout << "Problème dans le tableau de bonus de niveau" << std::endl;
   return new Capsule(NoCapsule, true, place);
 }

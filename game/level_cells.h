@@ -10,7 +10,7 @@ class Capsule;
 // reported and gives an empty cell, so that every cell still holds a brick.
 Brick* makeBrick(char cell, GridCell place, int& bricksLeft);
 
-// "0" is no capsule, "k" to "r" the bonus kinds 0 to 7, "s" to "u" the
-// penalty kinds 8 to 10. Any other character is reported and gives no
-// capsule, so that every cell still holds one.
+// "0" is no capsule, a letter of the capsule table its kind and family.
+// Any other character is reported and gives no capsule, so that every cell
+// still holds one.
 Capsule* makeCapsule(char cell, GridCell place);

@@ -1,7 +1,7 @@
 // The ten built-in levels: for each, a grid of brick characters and a grid
 // of capsule characters, 96 characters each, row-major, no terminator.
 #pragma once
-#include "../app/constants.h"
+#include "../base/constants.h"
 
 class LevelTable {
  public:

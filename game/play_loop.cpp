@@ -1,40 +1,49 @@
-#include "../app/display.h"
-#include "../app/window_events.h"
+#include "../base/window_events.h"
 #include "game.h"
 
 namespace {
 
-// The pause picture is 400 x 200, centred in the square of the screen's
-// height at its left: the field and its borders, 3 pixels short of the
-// field's own middle.
-constexpr int PAUSE_WIDTH = 400;
-constexpr int PAUSE_HEIGHT = 200;
-constexpr int PAUSE_X = (SCREEN_HEIGHT - PAUSE_WIDTH) / 2;
-constexpr int PAUSE_Y = (SCREEN_HEIGHT - PAUSE_HEIGHT) / 2;
+// The demonstration meets ball 0 off the paddle's centre, so that the ball
+// leaves towards the other half of the field, or, near a wall, flat towards
+// that wall, off which it crosses: it keeps travelling over the bricks
+// instead of going up and down one column. The bands lie about the field's
+// middle (303): within 152 pixels of it (151 to 455), within 202 (101 to
+// 505), and beyond, by the walls.
+constexpr int MIDDLE_BAND = 152;
+constexpr int INNER_BAND = 202;
+// How far off the paddle's centre the ball is met, as a part of the
+// paddle's width (an integer part: w / 3 is 25 for the normal paddle). With
+// the paddle's ten bounce segments, near the middle a sixth sends the ball
+// off at 45 to 63 degrees above the horizontal, in the inner bands a
+// twelfth at 63 to 79, and by the walls a third, off the paddle's outer
+// tenths, at 27.
+constexpr int MIDDLE_OFFSET_PART = 6;
+constexpr int INNER_OFFSET_PART = 12;
+constexpr int WALL_OFFSET_PART = 3;
 
 }  // namespace
 
-int Game::playLoop(bool demo) {
+Outcome Game::playLoop(bool demo) {
   hideCursor();
   pacer.restart();
   for (;;) {
-    int result = updatePass(demo);
-    if (result != -1) return result;
+    Outcome outcome = updatePass(demo);
+    if (outcome != Outcome::GoOn) return outcome;
     // The wait comes just before the events, so that what they bring is
     // drawn at once by the next pass rather than a whole wait later.
     pacer.endTurn();
-    result = handleEvents(demo);
-    if (result != -1) return result;
+    outcome = handleEvents(demo);
+    if (outcome != Outcome::GoOn) return outcome;
   }
 }
 
-int Game::playPass(bool demo) {
-  int result = updatePass(demo);
-  if (result != -1) return result;
+Outcome Game::playPass(bool demo) {
+  Outcome outcome = updatePass(demo);
+  if (outcome != Outcome::GoOn) return outcome;
   return handleEvents(demo);
 }
 
-int Game::updatePass(bool demo) {
+Outcome Game::updatePass(bool demo) {
   tickShootingTime();
   countScoreUp();
   refreshScreen();
@@ -42,18 +51,18 @@ int Game::updatePass(bool demo) {
   dropCapsules();
   catchCapsules();
   stepShots();
-  int cleared = checkLevelCleared();
-  if (cleared != -1) return cleared;
-  int lost = checkGameLost();
-  if (lost != -1) return lost;
+  Outcome cleared = checkLevelCleared();
+  if (cleared != Outcome::GoOn) return cleared;
+  Outcome lost = checkGameLost();
+  if (lost != Outcome::GoOn) return lost;
   if (demo) {
     autopilot();
     ballsFollowPaddle();
   }
-  return -1;
+  return Outcome::GoOn;
 }
 
-int Game::handleEvents(bool demo) {
+Outcome Game::handleEvents(bool demo) {
   Input input;
   while (nextInput(input)) {
     switch (input.kind) {
@@ -66,110 +75,58 @@ int Game::handleEvents(bool demo) {
         fireShot();
         break;
       case InputKind::Key: {
-        int result = handleKey(input.key);
-        if (result != -1) return result;
+        Outcome outcome = handleKey(input.key);
+        if (outcome != Outcome::GoOn) return outcome;
         break;
       }
       case InputKind::Quit:
         // The program ends: the cursor stays hidden, but the desktop gets
         // its mouse back.
         SDL_WM_GrabInput(SDL_GRAB_OFF);
-        return 1;
+        return Outcome::Quit;
       case InputKind::FocusLost:
         // Play that no one sees would cost lives; the demonstration plays on.
         if (!demo) {
-          int result = pauseGame();
-          if (result != -1) return result;
+          Outcome outcome = pauseGame();
+          if (outcome != Outcome::GoOn) return outcome;
         }
         break;
       case InputKind::Repaint:
       case InputKind::Other: break;
     }
   }
-  return -1;
+  return Outcome::GoOn;
 }
 
-int Game::handleKey(SDLKey key) {
+Outcome Game::handleKey(SDLKey key) {
   switch (key) {
-    case SDLK_ESCAPE: leaveGame(); return 0;
+    case SDLK_ESCAPE: leaveGame(); return Outcome::BackToMenu;
     case SDLK_p: return pauseGame();
     case SDLK_n:
       // Cleared at the next pass's level test.
       bricksLeft = 0;
-      return -1;
-    default: return -1;
+      return Outcome::GoOn;
+    default: return Outcome::GoOn;
   }
 }
 
+// A ball left of the middle is met on the paddle's right, one right of it
+// on the paddle's left; by a wall the other way round.
 double Game::autopilotTarget(double x, int w) {
-  if (x >= 0 && x < 101) return x + w / 3;
-  if (x >= 101 && x < 151) return x - w / 12;
-  if (x >= 151 && x < FIELD_MIDDLE) return x - w / 6;
-  if (x >= FIELD_MIDDLE && x < 455) return x + w / 6;
-  if (x >= 455 && x < 505) return x + w / 12;
-  return x - w / 3;
+  const int wallBandLeft = FIELD_MIDDLE - INNER_BAND;     // 101
+  const int innerBandLeft = FIELD_MIDDLE - MIDDLE_BAND;   // 151
+  const int innerBandRight = FIELD_MIDDLE + MIDDLE_BAND;  // 455
+  const int wallBandRight = FIELD_MIDDLE + INNER_BAND;    // 505
+  if (x >= 0 && x < wallBandLeft) return x + w / WALL_OFFSET_PART;
+  if (x >= wallBandLeft && x < innerBandLeft) return x - w / INNER_OFFSET_PART;
+  if (x >= innerBandLeft && x < FIELD_MIDDLE) return x - w / MIDDLE_OFFSET_PART;
+  if (x >= FIELD_MIDDLE && x < innerBandRight) return x + w / MIDDLE_OFFSET_PART;
+  if (x >= innerBandRight && x < wallBandRight) return x + w / INNER_OFFSET_PART;
+  return x - w / WALL_OFFSET_PART;
 }
 
 void Game::autopilot() {
   // Only ball 0 is watched; while it rests or is out the paddle stays put.
   if (balls[0].getState() != BallState::Moving) return;
   paddle.moveTo(autopilotTarget(balls[0].getX(), paddle.getWidth()));
-}
-
-void Game::leaveGame() {
-  clearScreen();
-  showCursor();
-}
-
-int Game::pauseGame() {
-  showCursor();
-  SDL_Rect source = {0, 0, PAUSE_WIDTH, PAUSE_HEIGHT};
-  SDL_Rect drawn = {PAUSE_X, PAUSE_Y, PAUSE_WIDTH, PAUSE_HEIGHT};
-  SDL_BlitSurface(picPause, &source, screen, &drawn);
-  presentWhole(screen);
-  for (;;) {
-    PauseInput input = takePauseEvents();
-    if (input == PauseInput::Close) return closeFromWaiting();
-    // As on the waiting screens, the pass that opened the pause ends the
-    // turn in which it closes.
-    if (input == PauseInput::Resume) break;
-    // The only push of the pause is the one the window asks for.
-    if (input == PauseInput::Repaint) presentWhole(screen);
-    pacer.endTurn();
-  }
-  hideCursor();
-  SDL_FillRect(screen, &drawn, SDL_MapRGB(screen->format, 0, 0, 0));
-  presentWhole(screen);
-  return -1;
-}
-
-// Every queued event is taken; a close request wins over P, P over a repaint.
-Game::PauseInput Game::takePauseEvents() {
-  PauseInput taken = PauseInput::None;
-  Input input;
-  while (nextInput(input)) {
-    if (input.kind == InputKind::Quit) {
-      taken = PauseInput::Close;
-    } else if (input.kind == InputKind::Key && input.key == SDLK_p) {
-      if (taken != PauseInput::Close) taken = PauseInput::Resume;
-    } else if (input.kind == InputKind::Repaint && taken == PauseInput::None) {
-      taken = PauseInput::Repaint;
-    }
-  }
-  return taken;
-}
-
-int Game::closeFromWaiting() {
-  showCursor();
-  return 1;
-}
-
-void Game::hideCursor() {
-  SDL_ShowCursor(SDL_DISABLE);
-  SDL_WM_GrabInput(SDL_GRAB_ON);
-}
-
-void Game::showCursor() {
-  SDL_WM_GrabInput(SDL_GRAB_OFF);
-  SDL_ShowCursor(SDL_ENABLE);
 }

@@ -1,18 +1,14 @@
 #include <type_traits>
 
-#include "../app/display.h"
+#include "../base/display.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
 #include "../objects/grids.h"
 #include "game.h"
+#include "panel_digits.h"
 
 namespace {
 
-const int DIGIT_WIDTH = 16;
-const int DIGIT_HEIGHT = 23;
-const int SCORE_UNITS_X = 750;
-const int SCORE_Y = 75;
-const int SCORE_MIN_DIGITS = 7;
 const int PANEL_DIGIT_X = 654;
 const int LIVES_Y = 180;
 const int LEVEL_Y = 285;
@@ -122,26 +118,11 @@ void Game::drawInfoPanel() const {
   SDL_BlitSurface(picInfoPanel, &source, screen, &place);
 }
 
-void Game::blitDigit(int digit, int x, int y) const {
-  SDL_Rect source = {Sint16(DIGIT_WIDTH * digit), 0, DIGIT_WIDTH, DIGIT_HEIGHT};
-  SDL_Rect place = {Sint16(x), Sint16(y), 0, 0};
-  SDL_BlitSurface(picDigits, &source, screen, &place);
-}
+void Game::drawScore() const { drawScoreDigits(picDigits, screen, shownScore); }
 
-void Game::drawScore() const {
-  int remaining = shownScore;
-  int position = 0;
-  for (; remaining != 0; ++position, remaining /= 10) {
-    blitDigit(remaining % 10, SCORE_UNITS_X - DIGIT_WIDTH * position, SCORE_Y);
-  }
-  for (; position < SCORE_MIN_DIGITS; ++position) {
-    blitDigit(0, SCORE_UNITS_X - DIGIT_WIDTH * position, SCORE_Y);
-  }
-}
+void Game::drawLives() const { blitDigit(picDigits, screen, lives, PANEL_DIGIT_X, LIVES_Y); }
 
-void Game::drawLives() const { blitDigit(lives, PANEL_DIGIT_X, LIVES_Y); }
-
-void Game::drawLevel() const { blitDigit(level, PANEL_DIGIT_X, LEVEL_Y); }
+void Game::drawLevel() const { blitDigit(picDigits, screen, level, PANEL_DIGIT_X, LEVEL_Y); }
 
 void Game::drawBorders() const {
   blitAt(picBorderLeft, screen, 0, 0);

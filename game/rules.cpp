@@ -1,4 +1,5 @@
 #include "../objects/capsule.h"
+#include "../objects/capsule_table.h"
 #include "../objects/grids.h"
 #include "game.h"
 
@@ -44,19 +45,18 @@ void Game::catchCapsules() {
 }
 
 void Game::applyCapsule(CapsuleKind kind) {
-  switch (kind) {
-    case Points1000: addScore(1000); break;
-    case Points5000: addScore(5000); break;
-    case Points10000: addScore(10000); break;
-    case ExtraLife: addLife(); break;
-    case WiderPaddle: paddle.grow(); break;
-    case SlowerBalls: slowDown(); break;
-    case ExtraBall: addBall(); break;
-    case ShootingPaddle: startShooting(); break;
-    case ReversedControls: paddle.reverse(); break;
-    case NarrowerPaddle: paddle.shrink(); break;
-    case FasterBalls: speedUp(); break;
-    default: break;
+  const CapsuleRow* row = capsuleRow(kind);
+  if (row == nullptr) return;
+  switch (row->effect) {
+    case CapsuleEffect::AddScore: addScore(row->points); break;
+    case CapsuleEffect::AddLife: addLife(); break;
+    case CapsuleEffect::GrowPaddle: paddle.grow(); break;
+    case CapsuleEffect::SlowDown: slowDown(); break;
+    case CapsuleEffect::AddBall: addBall(); break;
+    case CapsuleEffect::StartShooting: startShooting(); break;
+    case CapsuleEffect::ReverseControls: paddle.reverse(); break;
+    case CapsuleEffect::ShrinkPaddle: paddle.shrink(); break;
+    case CapsuleEffect::SpeedUp: speedUp(); break;
   }
 }
 

@@ -1,11 +1,23 @@
-#include "../app/display.h"
-#include "../app/window_events.h"
+#include "../base/display.h"
+#include "../base/window_events.h"
 #include "game.h"
 
-int Game::checkLevelCleared() {
+namespace {
+
+// The pause picture is 400 x 200, centred in the square of the screen's
+// height at its left: the field and its borders, 3 pixels short of the
+// field's own middle.
+constexpr int PAUSE_WIDTH = 400;
+constexpr int PAUSE_HEIGHT = 200;
+constexpr int PAUSE_X = (SCREEN_HEIGHT - PAUSE_WIDTH) / 2;
+constexpr int PAUSE_Y = (SCREEN_HEIGHT - PAUSE_HEIGHT) / 2;
+
+}  // namespace
+
+Outcome Game::checkLevelCleared() {
   // Zero or less: N and a ball's hit in the same pass take the count to -1,
   // and that level is cleared all the same.
-  if (bricksLeft > 0) return -1;
+  if (bricksLeft > 0) return Outcome::GoOn;
   if (level > LEVEL_COUNT - 2) return showVictory();
   ++level;
   resetForNextLevel();
@@ -14,9 +26,9 @@ int Game::checkLevelCleared() {
   return showNextLevel();
 }
 
-int Game::checkGameLost() {
+Outcome Game::checkGameLost() {
   if (lives <= 0) return showDefeat();
-  return -1;
+  return Outcome::GoOn;
 }
 
 void Game::resetForNextLevel() {
@@ -29,25 +41,25 @@ void Game::resetForNextLevel() {
   stopShooting();
 }
 
-int Game::showNextLevel() {
-  if (waitScreen(picNextLevel, SDLK_SPACE) == 1) return 1;
+Outcome Game::showNextLevel() {
+  if (waitScreen(picNextLevel, SDLK_SPACE) == Outcome::Quit) return Outcome::Quit;
   clearScreen();
-  return -1;
+  return Outcome::GoOn;
 }
 
-int Game::showVictory() {
-  if (waitScreen(picVictory, SDLK_ESCAPE) == 1) return 1;
+Outcome Game::showVictory() {
+  if (waitScreen(picVictory, SDLK_ESCAPE) == Outcome::Quit) return Outcome::Quit;
   leaveGame();
-  return 0;
+  return Outcome::BackToMenu;
 }
 
-int Game::showDefeat() {
-  if (waitScreen(picDefeat, SDLK_ESCAPE) == 1) return 1;
+Outcome Game::showDefeat() {
+  if (waitScreen(picDefeat, SDLK_ESCAPE) == Outcome::Quit) return Outcome::Quit;
   leaveGame();
-  return 0;
+  return Outcome::BackToMenu;
 }
 
-int Game::waitScreen(SDL_Surface* picture, SDLKey key) {
+Outcome Game::waitScreen(SDL_Surface* picture, SDLKey key) {
   for (;;) {
     SDL_BlitSurface(picture, nullptr, screen, nullptr);
     presentWhole(screen);
@@ -63,7 +75,65 @@ int Game::waitScreen(SDL_Surface* picture, SDLKey key) {
     if (closed) return closeFromWaiting();
     // The turn that sees the key does not wait: the pass it returns to ends
     // that turn itself.
-    if (seen) return -1;
+    if (seen) return Outcome::GoOn;
     pacer.endTurn();
   }
+}
+
+Outcome Game::pauseGame() {
+  showCursor();
+  SDL_Rect source = {0, 0, PAUSE_WIDTH, PAUSE_HEIGHT};
+  SDL_Rect drawn = {PAUSE_X, PAUSE_Y, PAUSE_WIDTH, PAUSE_HEIGHT};
+  SDL_BlitSurface(picPause, &source, screen, &drawn);
+  presentWhole(screen);
+  for (;;) {
+    PauseInput input = takePauseEvents();
+    if (input == PauseInput::Close) return closeFromWaiting();
+    // As on the waiting screens, the pass that opened the pause ends the
+    // turn in which it closes.
+    if (input == PauseInput::Resume) break;
+    // The only push of the pause is the one the window asks for.
+    if (input == PauseInput::Repaint) presentWhole(screen);
+    pacer.endTurn();
+  }
+  hideCursor();
+  SDL_FillRect(screen, &drawn, SDL_MapRGB(screen->format, 0, 0, 0));
+  presentWhole(screen);
+  return Outcome::GoOn;
+}
+
+// Every queued event is taken; a close request wins over P, P over a repaint.
+Game::PauseInput Game::takePauseEvents() {
+  PauseInput taken = PauseInput::None;
+  Input input;
+  while (nextInput(input)) {
+    if (input.kind == InputKind::Quit) {
+      taken = PauseInput::Close;
+    } else if (input.kind == InputKind::Key && input.key == SDLK_p) {
+      if (taken != PauseInput::Close) taken = PauseInput::Resume;
+    } else if (input.kind == InputKind::Repaint && taken == PauseInput::None) {
+      taken = PauseInput::Repaint;
+    }
+  }
+  return taken;
+}
+
+Outcome Game::closeFromWaiting() {
+  showCursor();
+  return Outcome::Quit;
+}
+
+void Game::leaveGame() {
+  clearScreen();
+  showCursor();
+}
+
+void Game::hideCursor() {
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_WM_GrabInput(SDL_GRAB_ON);
+}
+
+void Game::showCursor() {
+  SDL_WM_GrabInput(SDL_GRAB_OFF);
+  SDL_ShowCursor(SDL_ENABLE);
 }

@@ -1,6 +1,6 @@
 #include "buttons.h"
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <iostream>
 
-#include "../app/constants.h"
-#include "../app/display.h"
-#include "../app/loaders.h"
-#include "../app/window_events.h"
-#include "../app/window_manager.h"
+#include "../base/constants.h"
+#include "../base/display.h"
+#include "../base/loaders.h"
+#include "../base/window_events.h"
+#include "../base/window_manager.h"
 #include "../game/game.h"
 
 namespace {
@@ -32,8 +32,9 @@ SDL_Rect placeOf(const SDL_Surface* picture, int x, int y) {
   return rect;
 }
 
-// Blits a whole picture with its top-left corner at the rectangle's corner.
-void blitAt(SDL_Surface* picture, const SDL_Rect& rect, SDL_Surface* screen, const char* message) {
+// Blits a whole picture with its top-left corner at the rectangle's corner;
+// a failed blit prints the message.
+void blitAt(SDL_Surface* picture, SDL_Surface* screen, const SDL_Rect& rect, const char* message) {
   SDL_Rect place = rect;
   if (SDL_UpperBlit(picture, nullptr, screen, &place) < 0) std::cout << message << std::endl;
 }
@@ -58,15 +59,12 @@ Menu::Menu()
       displayLabelRect(),
       buttons(),
       hoverChanges(),
-      lives(0),
-      speedFactor(0.0),
-      displayMode(DisplayMode::FullScreen),
+      lives(3),
+      speedFactor(FACTOR_NORMAL),
+      displayMode(DisplayMode::FullScreen),  // the program starts in full screen
       pacer(),
       screenChanged(true),
       drawnNotShown(true) {
-  lives = 3;
-  speedFactor = FACTOR_NORMAL;
-  displayMode = DisplayMode::FullScreen;  // the program starts in full screen
   picBackground = loadJpeg("./images/FondMenu.jpg");
   if (picBackground == nullptr) std::cout << "Pbm dans le chargement d'image fond" << std::endl;
   loadLabelPictures();
@@ -112,15 +110,17 @@ void Menu::fitPicturesTo(const SDL_Surface* screen) {
 void Menu::runMainMenu(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
-  bool quit = false;
-  // The flag is looked at only here, once the queue is empty: with several
-  // presses queued in one turn, the last action that assigns it decides.
+  Outcome outcome = Outcome::BackToMenu;
+  // The outcome is looked at only here, once the queue is empty: with
+  // several presses queued in one turn, the last action that assigns it
+  // decides.
   screenChanged = true;
-  while (!quit) {
+  while (outcome != Outcome::Quit) {
     refreshIfChanged(screen, &Menu::drawMainMenu);
     Input input;
     while (nextInput(input)) {
-      handleMainEvent(screen, input, quit);
+      Outcome assigned = handleMainEvent(screen, input);
+      if (assigned != Outcome::GoOn) outcome = assigned;
       drawHoverChanges(screen, MenuScreen::Main);
     }
     pacer.endTurn();
@@ -139,56 +139,51 @@ void Menu::refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*
 
 void Menu::drawMainMenu(SDL_Surface* screen) const {
   blitBackground(picBackground, screen);
-  blitAt(picTitle, titleRect, screen, "Problème de dans l'affichage image titre");
+  blitAt(picTitle, screen, titleRect, "Problème de dans l'affichage image titre");
   drawButtons(screen, MenuScreen::Main);
 }
 
-void Menu::handleMainEvent(SDL_Surface* screen, const Input& input, bool& quit) {
+Outcome Menu::handleMainEvent(SDL_Surface* screen, const Input& input) {
   hoverChanges.reset();
   switch (input.kind) {
-    case InputKind::Press:
-      screenChanged = true;
-      handleMainPress(screen, input.press, quit);
-      break;
+    case InputKind::Press: screenChanged = true; return handleMainPress(screen, input.press);
     case InputKind::Motion:
       trackPointer(MenuScreen::Main, input.motion);
       if (hoverChanges.any()) screenChanged = true;
-      break;
-    case InputKind::Quit: quit = true; break;
-    case InputKind::Repaint: screenChanged = true; break;
-    default: break;  // keys included: the main menu answers only the mouse
+      return Outcome::GoOn;
+    case InputKind::Quit: return Outcome::Quit;
+    case InputKind::Repaint: screenChanged = true; return Outcome::GoOn;
+    default: return Outcome::GoOn;  // keys included: the main menu answers only the mouse
   }
 }
 
-void Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, bool& quit) {
+Outcome Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press) {
   const ButtonRow* pressed = buttonUnder(MenuScreen::Main, press);
   const Command* command = pressed == nullptr ? nullptr : std::get_if<Command>(&pressed->effect);
-  if (command == nullptr) return;
+  if (command == nullptr) return Outcome::GoOn;
+  Outcome outcome = Outcome::GoOn;
   switch (*command) {
-    case Command::NewGame: playGame(screen, false, quit); break;
-    case Command::Demo: playGame(screen, true, quit); break;
-    case Command::OpenOptions:
-      quit = runOptions(screen) != 0;
-      SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
-      break;
-    case Command::Quit:
-      quit = true;
-      SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
-      break;
-    case Command::Back: break;
+    case Command::NewGame: return playGame(screen, false);
+    case Command::Demo: return playGame(screen, true);
+    case Command::OpenOptions: outcome = runOptions(screen); break;
+    case Command::Quit: outcome = Outcome::Quit; break;
+    case Command::Back: return Outcome::GoOn;
   }
+  SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+  return outcome;
 }
 
-void Menu::playGame(SDL_Surface* screen, bool demo, bool& quit) {
+Outcome Menu::playGame(SDL_Surface* screen, bool demo) {
   Game game(screen, lives, speedFactor);
   game.setPacer(pacer);
-  quit = game.run(demo) != 0;
+  Outcome outcome = game.run(demo);
   SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+  return outcome;
 }
 
 // ---- Options screen ----
 
-int Menu::runOptions(SDL_Surface* screen) {
+Outcome Menu::runOptions(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
   screenChanged = true;
@@ -197,9 +192,9 @@ int Menu::runOptions(SDL_Surface* screen) {
     // A return leaves the rest of the queue to the main menu.
     Input input;
     while (nextInput(input)) {
-      int result = handleOptionsEvent(screen, input);
+      Outcome outcome = handleOptionsEvent(screen, input);
       drawHoverChanges(screen, MenuScreen::Options);
-      if (result >= 0) return result;
+      if (outcome != Outcome::GoOn) return outcome;
     }
     pacer.endTurn();
   }
@@ -207,35 +202,35 @@ int Menu::runOptions(SDL_Surface* screen) {
 
 void Menu::drawOptions(SDL_Surface* screen) const {
   blitBackground(picBackground, screen);
-  blitAt(picDifficultyLabel, difficultyLabelRect, screen, "Problème de dans l'affichage image t1");
-  blitAt(picSpeedLabel, speedLabelRect, screen, "Problème de dans l'affichage image t2 ");
-  blitAt(picDisplayLabel, displayLabelRect, screen, "Problème de dans l'affichage_image t3");
+  blitAt(picDifficultyLabel, screen, difficultyLabelRect, "Problème de dans l'affichage image t1");
+  blitAt(picSpeedLabel, screen, speedLabelRect, "Problème de dans l'affichage image t2 ");
+  blitAt(picDisplayLabel, screen, displayLabelRect, "Problème de dans l'affichage_image t3");
   drawButtons(screen, MenuScreen::Options);
 }
 
-int Menu::handleOptionsEvent(SDL_Surface* screen, const Input& input) {
+Outcome Menu::handleOptionsEvent(SDL_Surface* screen, const Input& input) {
   hoverChanges.reset();
   switch (input.kind) {
     case InputKind::Motion:
       // The other buttons' highlights mark the chosen values, not the pointer.
       trackPointer(MenuScreen::Options, input.motion);
       if (hoverChanges.any()) screenChanged = true;
-      return -1;
-    case InputKind::Key: return input.key == SDLK_ESCAPE ? 0 : -1;
-    case InputKind::Quit: return 1;
+      return Outcome::GoOn;
+    case InputKind::Key: return input.key == SDLK_ESCAPE ? Outcome::BackToMenu : Outcome::GoOn;
+    case InputKind::Quit: return Outcome::Quit;
     case InputKind::Press: screenChanged = true; return handleOptionsPress(screen, input.press);
-    case InputKind::Repaint: screenChanged = true; return -1;
-    default: return -1;
+    case InputKind::Repaint: screenChanged = true; return Outcome::GoOn;
+    default: return Outcome::GoOn;
   }
 }
 
-int Menu::handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press) {
+Outcome Menu::handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press) {
   const ButtonRow* pressed = buttonUnder(MenuScreen::Options, press);
-  if (pressed == nullptr) return -1;
+  if (pressed == nullptr) return Outcome::GoOn;
   const Command* command = std::get_if<Command>(&pressed->effect);
-  if (command != nullptr && *command == Command::Back) return 0;
+  if (command != nullptr && *command == Command::Back) return Outcome::BackToMenu;
   choose(screen, pressed->effect);
-  return -1;
+  return Outcome::GoOn;
 }
 
 // Pressing the choice already made sets the same value and marks again.

@@ -8,8 +8,9 @@
 #include <bitset>
 #include <memory>
 
-#include "../app/pacer.h"
-#include "../app/window_events.h"
+#include "../base/pacer.h"
+#include "../base/window_events.h"
+#include "../game/outcome.h"
 #include "buttons.h"
 #include "sub_menu.h"
 
@@ -22,8 +23,9 @@ class Menu {
 
   // Returns when the player quits or closes the window.
   void runMainMenu(SDL_Surface* screen);
-  // 0: back to the main menu; 1: the window was closed.
-  int runOptions(SDL_Surface* screen);
+  // BackToMenu when the player leaves the screen, Quit when the window was
+  // closed.
+  Outcome runOptions(SDL_Surface* screen);
 
   // The program entry left the display in its window, full screen showing
   // only part of the picture here: the options screen marks the window.
@@ -63,15 +65,17 @@ class Menu {
 
   void refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*) const);
   void drawMainMenu(SDL_Surface* screen) const;
-  void handleMainEvent(SDL_Surface* screen, const Input& input, bool& quit);
-  void handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press, bool& quit);
+  // Each returns what the main menu's loop is to do: an action that ends
+  // (Quit) or stays (BackToMenu) assigns it, GoOn leaves it as it was.
+  Outcome handleMainEvent(SDL_Surface* screen, const Input& input);
+  Outcome handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press);
   // The game is played by the computer in the demonstration.
-  void playGame(SDL_Surface* screen, bool demo, bool& quit);
+  Outcome playGame(SDL_Surface* screen, bool demo);
 
   void drawOptions(SDL_Surface* screen) const;
-  // -1 to stay on the options screen, else the screen's result.
-  int handleOptionsEvent(SDL_Surface* screen, const Input& input);
-  int handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press);
+  // GoOn to stay on the options screen, else the screen's outcome.
+  Outcome handleOptionsEvent(SDL_Surface* screen, const Input& input);
+  Outcome handleOptionsPress(SDL_Surface* screen, const SDL_MouseButtonEvent& press);
   void choose(SDL_Surface* screen, const ButtonEffect& choice);
   void chooseDisplay(SDL_Surface* screen, DisplayMode mode);
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "../app/loaders.h"
+#include "../base/loaders.h"
 
 SubMenu::SubMenu(const char* normalFile, const char* highlightedFile)
     : x(0),

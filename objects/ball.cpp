@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 #include "brick.h"
 #include "grids.h"
 #include "paddle.h"
@@ -157,18 +157,17 @@ void Ball::bounceOnPaddle() {
 void Ball::hitBricks() {
   const double hx = dx > 0 ? x + BALL_HALF : x - BALL_HALF;
   const double vy = dy > 0 ? y + BALL_HALF : y - BALL_HALF;
-  const int hitH = hitBrickAt(hx, y);
-  const int hitV = hitBrickAt(x, vy);
-  if (hitH == 1) reverseDx();
-  if (hitV == 1) reverseDy();
+  const bool hitH = hitBrickAt(hx, y);
+  const bool hitV = hitBrickAt(x, vy);
+  if (hitH) reverseDx();
+  if (hitV) reverseDy();
 }
 
-// Returns 1 when a brick was hit (the indestructible one too), 0 otherwise.
-int Ball::hitBrickAt(double px, double py) {
+bool Ball::hitBrickAt(double px, double py) {
   Brick* brick = brickAt(px, py);
-  if (brick == nullptr) return 0;
+  if (brick == nullptr) return false;
   brick->hit();
-  return 1;
+  return true;
 }
 
 void Ball::setScreenRect() {

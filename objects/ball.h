@@ -3,7 +3,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 
 class Paddle;
 
@@ -46,7 +46,8 @@ class Ball {
   void reverseDy() { dy = -dy; }
   void bounceOnPaddle();
   void hitBricks();
-  int hitBrickAt(double px, double py);
+  // True when a brick was hit (the indestructible one too).
+  bool hitBrickAt(double px, double py);
   void setScreenRect();
   void setUpdateRect();
 

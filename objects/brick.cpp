@@ -1,6 +1,6 @@
 #include "brick.h"
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 #include "capsule.h"
 #include "grids.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 #include "grids.h"
 
 // The game's counters a destroying hit changes, each of a type of its own so

@@ -1,6 +1,7 @@
 #include "capsule.h"
 
-#include "../app/constants.h"
+#include "../base/constants.h"
+#include "capsule_table.h"
 #include "paddle.h"
 
 namespace {
@@ -10,7 +11,6 @@ constexpr int FALL_STEP = 2;  // pixels a capsule falls per pass
 constexpr int LOST_AFTER_Y = PADDLE_TOP - 1;
 // 570: the catch test starts once the capsule's bottom reaches that line.
 constexpr int CATCH_FROM_Y = PADDLE_TOP - CAPSULE_HEIGHT;
-constexpr int BONUS_CELLS = 8;  // kinds of the bonus sheet; the penalties follow
 
 }  // namespace
 
@@ -70,7 +70,8 @@ void Capsule::draw(SDL_Surface* bonusSheet, SDL_Surface* penaltySheet, SDL_Surfa
 }
 
 void Capsule::setSourceRect() {
-  const int cell = isBonus ? kind : kind - BONUS_CELLS;
+  const CapsuleRow* row = capsuleRow(kind);
+  const int cell = row == nullptr ? 0 : row->cell;
   sourceRect.x = static_cast<Sint16>(cell * CAPSULE_WIDTH);
   sourceRect.y = 0;
   sourceRect.w = CAPSULE_WIDTH;

@@ -3,7 +3,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 #include "grids.h"
 
 class Paddle;

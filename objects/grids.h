@@ -2,7 +2,7 @@
 // indexed row * GRID_COLUMNS + column with row 0 at the top. They belong to
 // the running game; every cell holds an object while a game exists.
 #pragma once
-#include "../app/constants.h"
+#include "../base/constants.h"
 
 class Brick;
 class Capsule;

@@ -1,6 +1,6 @@
 #include "paddle.h"
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 
 namespace {
 

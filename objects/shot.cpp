@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 #include "brick.h"
 #include "grids.h"
 #include "paddle.h"
@@ -59,7 +59,7 @@ void Shot::update() {
   if (state == ShotState::Flying) {
     y -= SHOT_STEP;
     if (y >= GRID_TOP && y <= GRID_BOTTOM) {
-      if (hitBrickAt(x, y - SHOT_HALF) == 1 && hitBrickAt(x - SHOT_HALF, y) == 1) {
+      if (!hitBrickAt(x, y - SHOT_HALF) && !hitBrickAt(x - SHOT_HALF, y)) {
         hitBrickAt(x + SHOT_HALF, y);
       }
     } else if (y <= SHOT_TOP_Y) {
@@ -86,13 +86,12 @@ void Shot::finish() {
   setUpdateRect();
 }
 
-// Returns 0 when a brick was hit (the indestructible one too), 1 otherwise.
-int Shot::hitBrickAt(double px, double py) {
+bool Shot::hitBrickAt(double px, double py) {
   Brick* brick = brickAt(px, py);
-  if (brick == nullptr) return 1;
+  if (brick == nullptr) return false;
   brick->hit();
   finish();
-  return 0;
+  return true;
 }
 
 void Shot::setScreenRect() {

@@ -3,7 +3,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "../app/constants.h"
+#include "../base/constants.h"
 
 class Paddle;
 
@@ -24,7 +24,9 @@ class Shot {
 
  private:
   void finish();
-  int hitBrickAt(double px, double py);
+  // True when a brick was hit (the indestructible one too); the shot is
+  // then over.
+  bool hitBrickAt(double px, double py);
   void setScreenRect();
   void setUpdateRect();
 

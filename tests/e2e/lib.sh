@@ -11,13 +11,16 @@ fail() {
 # arguments and the pictures the script needs, then runs the script again
 # inside Xvfb as `script --inside <program> <out>`, from the repository root.
 # The screen is 800 x 600 unless E2E_SCREEN gives its size (WxHxDEPTH).
+# The screenshots and logs go to <out>: $E2E_OUT/<name> when the caller sets
+# E2E_OUT, else e2e-out/<name> beside the program, in its build folder, so
+# the source tree stays clean.
 enter_xvfb() {
   local name=$1 given_program=$2 given_source=$3 script=$4
   shift 4
   local program source out picture
   program=$(realpath "$given_program") || fail "no program at $given_program"
   source=$(realpath "$given_source") || fail "no source directory at $given_source"
-  out="$source/tests/out/$name"
+  out="${E2E_OUT:-$(dirname "$program")/e2e-out}/$name"
   rm -rf "$out" && mkdir -p "$out"
   cd "$source" || fail "cannot enter $source"
   for picture in "$@"; do

@@ -126,8 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   InvariantChecker checker(demo);
   bool skipPending = false;
   int level = 0;
-  int result = -1;
-  for (int pass = 0; result == -1 && pass < MAX_PASSES && !in.empty(); ++pass) {
+  Outcome result = Outcome::GoOn;
+  for (int pass = 0; result == Outcome::GoOn && pass < MAX_PASSES && !in.empty(); ++pass) {
     std::uint8_t op = in.next();
     int extra = 0;
     if (op >> 4 == 12) game.giveCapsule(CapsuleKind(int(in.next() % 12) - 1));
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool queuedN = false;
     for (int i = 0; i < (op & 15); ++i) queuedN = queueEvent(in) || queuedN;
     skipPending = skipPending || queuedN;
-    for (int step = 0; step <= extra && result == -1; ++step, ++pass) {
+    for (int step = 0; step <= extra && result == Outcome::GoOn; ++step, ++pass) {
       watch.beginPass();
       result = game.playPass(demo);
       watch.endPass();

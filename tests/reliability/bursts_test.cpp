@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/event_queue.h"
+#include "base/event_queue.h"
 #include "fixture.h"
 #include "menu/menu.h"
 
@@ -21,8 +21,8 @@ void arrive(const SDL_Event& event) { keepEvent(&event); }
 // Motions one pixel right and back, `count` in all, then `extra` pixels
 // right, one motion each.
 void burst(int count, int extra = 0) {
-  for (int i = 0; i < count; ++i) arrive(motionEvent(i % 2 == 0 ? 1 : -1));
-  for (int i = 0; i < std::abs(extra); ++i) arrive(motionEvent(extra > 0 ? 1 : -1));
+  for (int i = 0; i < count; ++i) arrive(motionEvent(400, 300, i % 2 == 0 ? 1 : -1));
+  for (int i = 0; i < std::abs(extra); ++i) arrive(motionEvent(400, 300, extra > 0 ? 1 : -1));
 }
 
 struct Burst {
@@ -34,16 +34,16 @@ class BurstInPlay : public testing::TestWithParam<Burst> {
  protected:
   void SetUp() override {
     keepEventsInOrder();
-    ASSERT_EQ(field.pass(), -1);  // ball 0 comes onto the paddle
+    ASSERT_EQ(field.pass(), Outcome::GoOn);  // ball 0 comes onto the paddle
   }
-  GameOnDisplay field;
+  WatchedGame field;
 };
 
 TEST_P(BurstInPlay, MovesThePaddleByItsSumAndTheCloseBehindItEndsThePass) {
   double before = field.game().getPaddle().getX();
   burst(GetParam().motions, GetParam().extra);
   arrive(quitEvent());
-  EXPECT_EQ(field.pass(), 1);
+  EXPECT_EQ(field.pass(), Outcome::Quit);
   EXPECT_EQ(field.game().getPaddle().getX(), before + GetParam().extra);
   SDL_Event event;
   EXPECT_FALSE(takeEvent(event)) << "the pass left events behind";
@@ -64,7 +64,7 @@ TEST(Bursts, AFloodOfMotionsIsKeptInFewEvents) {
   testsupport::Display display;
   keepEventsInOrder();
   burst(100000, 7);
-  arrive(buttonEvent());
+  arrive(buttonEvent(400, 300));
   burst(1000, -3);
   int events = 0;
   int moved = 0;
@@ -84,25 +84,25 @@ class BurstOnWaitingScreen : public testing::Test {
  protected:
   void SetUp() override {
     keepEventsInOrder();
-    ASSERT_EQ(field.pass(), -1);
+    ASSERT_EQ(field.pass(), Outcome::GoOn);
   }
   void TearDown() override { EXPECT_EQ(field.watch.answers(), 0); }
-  GameOnDisplay field{1};
+  WatchedGame field{1};
 };
 
 TEST_F(BurstOnWaitingScreen, ThePauseEndsOnTheClose) {
   arrive(keyEvent(SDLK_p));
   burst(5000);
   arrive(quitEvent());
-  EXPECT_EQ(field.pass(), 1);
+  EXPECT_EQ(field.pass(), Outcome::Quit);
 }
 
 TEST_F(BurstOnWaitingScreen, TheNextLevelScreenEndsOnTheClose) {
   arrive(keyEvent(SDLK_n));
-  ASSERT_EQ(field.pass(), -1);
+  ASSERT_EQ(field.pass(), Outcome::GoOn);
   burst(5000);
   arrive(quitEvent());
-  EXPECT_EQ(field.pass(), 1);
+  EXPECT_EQ(field.pass(), Outcome::Quit);
   EXPECT_EQ(field.game().getLevel(), 1);
 }
 

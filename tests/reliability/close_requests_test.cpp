@@ -49,15 +49,15 @@ TEST_F(CloseOnMenus, EndsTheProgramFromTheOptionsScreen) {
 // queued behind the close request, which must win over them.
 class CloseInGame : public testing::Test {
  protected:
-  GameOnDisplay field{1};
-  void SetUp() override { ASSERT_EQ(field.pass(), -1); }
+  WatchedGame field{1};
+  void SetUp() override { ASSERT_EQ(field.pass(), Outcome::GoOn); }
   void TearDown() override { EXPECT_EQ(field.watch.answers(), 0); }
 };
 
 TEST_F(CloseInGame, DuringPlayEndsTheProgramAtOnce) {
   queue(quitEvent());
-  queue(motionEvent(50));
-  EXPECT_EQ(field.pass(), 1);
+  queue(motionEvent(400, 300, 50));
+  EXPECT_EQ(field.pass(), Outcome::Quit);
   EXPECT_EQ(queuedEventCount(), 1);  // the motion behind it is left
 }
 
@@ -65,16 +65,16 @@ TEST_F(CloseInGame, DuringThePauseEndsTheProgram) {
   queue(keyEvent(SDLK_p));
   queue(quitEvent());
   queue(keyEvent(SDLK_p));
-  EXPECT_EQ(field.pass(), 1);
+  EXPECT_EQ(field.pass(), Outcome::Quit);
   EXPECT_EQ(queuedEventCount(), 0);
 }
 
 TEST_F(CloseInGame, OnTheNextLevelScreenEndsTheProgram) {
   queue(keyEvent(SDLK_n));
-  ASSERT_EQ(field.pass(), -1);
+  ASSERT_EQ(field.pass(), Outcome::GoOn);
   queue(quitEvent());
   queue(keyEvent(SDLK_SPACE));
-  EXPECT_EQ(field.pass(), 1);
+  EXPECT_EQ(field.pass(), Outcome::Quit);
   EXPECT_EQ(field.game().getLevel(), 1);
   EXPECT_EQ(queuedEventCount(), 0);
 }
@@ -82,23 +82,23 @@ TEST_F(CloseInGame, OnTheNextLevelScreenEndsTheProgram) {
 TEST_F(CloseInGame, OnTheVictoryScreenEndsTheProgram) {
   for (int level = 1; level < LEVEL_COUNT; ++level) {
     queue(keyEvent(SDLK_n));
-    ASSERT_EQ(field.pass(), -1);
+    ASSERT_EQ(field.pass(), Outcome::GoOn);
     queue(keyEvent(SDLK_SPACE));
-    ASSERT_EQ(field.pass(), -1);
+    ASSERT_EQ(field.pass(), Outcome::GoOn);
   }
   ASSERT_EQ(field.game().getLevel(), LEVEL_COUNT - 1);
   queue(keyEvent(SDLK_n));
-  ASSERT_EQ(field.pass(), -1);
+  ASSERT_EQ(field.pass(), Outcome::GoOn);
   queue(quitEvent());
   queue(keyEvent(SDLK_ESCAPE));
-  EXPECT_EQ(field.pass(), 1);
+  EXPECT_EQ(field.pass(), Outcome::Quit);
 }
 
 TEST_F(CloseInGame, OnTheDefeatScreenEndsTheProgram) {
   field.game().placeBall(0, 100, 590, 0, 1);
   queue(quitEvent());
   queue(keyEvent(SDLK_ESCAPE));
-  EXPECT_EQ(field.pass(), 1);
+  EXPECT_EQ(field.pass(), Outcome::Quit);
   EXPECT_EQ(field.game().getLives(), 0);
 }
 

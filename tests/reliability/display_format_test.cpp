@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "../unit/support.h"
-#include "app/loaders.h"
+#include "base/loaders.h"
+#include "support.h"
 
 namespace {
 

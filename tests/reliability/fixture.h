@@ -1,6 +1,5 @@
-// A game on the dummy display in a working directory of its own, with the
-// committed pictures, its waiting screens answered by a ScreenWatch and its
-// messages captured; and the events the tests queue.
+// The reliability tests' game, its waiting screens answered by a
+// ScreenWatch; the play they script and what they measure.
 #pragma once
 #include <SDL.h>
 
@@ -8,43 +7,43 @@
 #include <memory>
 #include <string>
 
-#include "../unit/support.h"
 #include "game/game.h"
+#include "game_on_display.h"
 #include "menu/sub_menu.h"
 #include "screen_watch.h"
+#include "support.h"
 
 namespace reliability {
 
-class GameOnDisplay {
+// A game with the committed pictures (changed by `prepare`), started, its
+// waiting screens answered by the watch.
+class WatchedGame : public testsupport::GameOnDisplay {
  public:
-  using Prepare = std::function<void(testsupport::TempWorkDir&)>;
-  // `prepare` changes the pictures in place before the game is built.
-  explicit GameOnDisplay(int lives = 3, double factor = FACTOR_NORMAL,
-                         const Prepare& prepare = nullptr);
-  // Builds a new game in place of the current one, as the menu would.
+  explicit WatchedGame(int lives = 3, double factor = FACTOR_NORMAL,
+                       const Prepare& prepare = nullptr);
+  // The game goes before the watch its pacer refers to.
+  ~WatchedGame() { finish(); }
+  WatchedGame(const WatchedGame&) = delete;
+  WatchedGame& operator=(const WatchedGame&) = delete;
+  // A new game started in place of the current one, as the menu would.
   void rebuild(int lives = 3, double factor = FACTOR_NORMAL);
-  // Destroys the current game.
-  void finish() { current.reset(); }
   // One pass, bracketed for the watch.
-  int pass(bool demo = false);
-  Game& game() { return *current; }
+  Outcome pass(bool demo = false);
+  Game& game() { return **this; }
 
-  testsupport::TempWorkDir dir;
-  testsupport::Display display;
   ScreenWatch watch;
-  std::string output;  // what building the game printed
 
  private:
-  std::unique_ptr<Game> current;
+  void start();
 };
 
-SDL_Event motionEvent(int xrel);
-SDL_Event buttonEvent(Uint8 button = SDL_BUTTON_LEFT);
-SDL_Event keyEvent(SDLKey key);
-SDL_Event quitEvent();
-// SDL_PushEvent's answer: false when the queue is full.
-bool queue(SDL_Event event);
-int queuedEventCount();
+// A game on the dummy display needs the same events a player makes.
+using testsupport::buttonEvent;
+using testsupport::keyEvent;
+using testsupport::motionEvent;
+using testsupport::queue;
+using testsupport::queuedEventCount;
+using testsupport::quitEvent;
 
 // A stretch of play before every pass of which the paddle is swept to and
 // fro, the ball launched now and then and Space queued (for a next-level
@@ -60,7 +59,7 @@ struct ScriptedPlay {
 
 // Plays the script; every pass must go on, and with `checked` the game's
 // invariants must hold after each. Ends on the next level.
-void playScripted(GameOnDisplay& field, const ScriptedPlay& script, bool checked);
+void playScripted(WatchedGame& field, const ScriptedPlay& script, bool checked);
 
 // A pacer for the menu loops, which wait for nothing the tests do not
 // queue: past the limit of turns the test fails and the window is closed,

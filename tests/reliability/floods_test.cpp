@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "case_names.h"
 #include "fixture.h"
 #include "invariants.h"
 
@@ -24,15 +25,19 @@ struct MotionFlood {
   double limit;
 };
 
+void PrintTo(const MotionFlood& c, std::ostream* out) {
+  *out << "motion " << c.xrel << (c.reversedCapsules ? " reversed" : "") << " to " << c.limit;
+}
+
 class MotionFloodTest : public testing::TestWithParam<MotionFlood> {};
 
 TEST_P(MotionFloodTest, MovesThePaddleToItsLimitInOnePass) {
-  GameOnDisplay field;
-  ASSERT_EQ(field.pass(), -1);  // ball 0 comes onto the paddle
+  WatchedGame field;
+  ASSERT_EQ(field.pass(), Outcome::GoOn);  // ball 0 comes onto the paddle
   for (int i = 0; i < GetParam().reversedCapsules; ++i) field.game().giveCapsule(ReversedControls);
   // A refused push is SDL's limit, not an error of the game.
-  EXPECT_EQ(flood(motionEvent(GetParam().xrel)), 128);
-  EXPECT_EQ(field.pass(), -1);
+  EXPECT_EQ(flood(motionEvent(400, 300, GetParam().xrel)), 128);
+  EXPECT_EQ(field.pass(), Outcome::GoOn);
   EXPECT_EQ(queuedEventCount(), 0);
   EXPECT_EQ(field.game().getPaddle().getX(), GetParam().limit);
   EXPECT_EQ(field.game().getBall(0).getX(), GetParam().limit);  // resting, it follows
@@ -41,15 +46,17 @@ TEST_P(MotionFloodTest, MovesThePaddleToItsLimitInOnePass) {
 INSTANTIATE_TEST_SUITE_P(Floods, MotionFloodTest,
                          testing::Values(MotionFlood{9, 0, 570.0}, MotionFlood{-9, 0, 44.0},
                                          MotionFlood{9, 1, 44.0}, MotionFlood{-32768, 0, 44.0},
-                                         MotionFlood{32767, 0, 570.0}));
+                                         MotionFlood{32767, 0, 570.0}),
+                         testsupport::NamedByValue());
 
 TEST(Floods, EscapeBehindAFullQueueLeavesTheGame) {
-  GameOnDisplay field;
-  ASSERT_EQ(field.pass(), -1);
-  for (int i = 0; i < 127; ++i) ASSERT_TRUE(queue(i % 2 ? motionEvent(5) : buttonEvent()));
+  WatchedGame field;
+  ASSERT_EQ(field.pass(), Outcome::GoOn);
+  for (int i = 0; i < 127; ++i)
+    ASSERT_TRUE(queue(i % 2 ? motionEvent(400, 300, 5) : buttonEvent(400, 300)));
   ASSERT_TRUE(queue(keyEvent(SDLK_ESCAPE)));
-  ASSERT_FALSE(queue(motionEvent(5)));
-  EXPECT_EQ(field.pass(), 0);
+  ASSERT_FALSE(queue(motionEvent(400, 300, 5)));
+  EXPECT_EQ(field.pass(), Outcome::BackToMenu);
   EXPECT_EQ(queuedEventCount(), 0);
 }
 
@@ -66,8 +73,8 @@ bool fillMixed(std::mt19937& random) {
     SDL_Event event;
     switch (kind++ % 5) {
       case 0:
-      case 1: event = motionEvent(int(random() % 81) - 40); break;
-      case 2: event = buttonEvent(Uint8(1 + random() % 5)); break;
+      case 1: event = motionEvent(400, 300, int(random() % 81) - 40); break;
+      case 2: event = buttonEvent(400, 300, Uint8(1 + random() % 5)); break;
       case 3: event = keyEvent(random() % 2 ? SDLK_a : SDLK_SPACE); break;
       default: event = keyEvent(random() % 2 ? SDLK_UP : SDLK_RETURN); break;
     }
@@ -78,7 +85,7 @@ bool fillMixed(std::mt19937& random) {
 }
 
 TEST(Floods, TenThousandPassesOfFullQueuesKeepTheInvariants) {
-  GameOnDisplay field;
+  WatchedGame field;
   std::mt19937 random(6);
   auto checker = std::make_unique<InvariantChecker>(false);
   int games = 1;
@@ -87,7 +94,7 @@ TEST(Floods, TenThousandPassesOfFullQueuesKeepTheInvariants) {
   for (int pass = 0; pass < 10000; ++pass) {
     bool skip = fillMixed(random);
     ASSERT_EQ(queuedEventCount(), 128);
-    int result = field.pass();
+    Outcome result = field.pass();
     ASSERT_EQ(queuedEventCount(), 0) << "pass " << pass;
     // N holds until the level changes; a pause in the same queue may have
     // swallowed it.
@@ -95,8 +102,8 @@ TEST(Floods, TenThousandPassesOfFullQueuesKeepTheInvariants) {
     level = field.game().getLevel();
     std::string problem = checker->check(field.game(), skipPending);
     ASSERT_EQ(problem, "") << "pass " << pass << ", game " << games;
-    ASSERT_NE(result, 1);
-    if (result == 0) {
+    ASSERT_NE(result, Outcome::Quit);
+    if (result == Outcome::BackToMenu) {
       field.rebuild();
       checker = std::make_unique<InvariantChecker>(false);
       ++games;

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "app/loaders.h"
-#include "app/picture_files.h"
+#include "base/loaders.h"
+#include "base/picture_files.h"
 #include "fixture.h"
 #include "hostile_pictures.h"
 #include "menu/menu.h"
@@ -45,7 +45,7 @@ std::string testName(const testing::TestParamInfo<std::tuple<std::string, Damage
 
 // Plays on with the damaged picture: the pause, a next-level screen and
 // the drawing of every pass use all eighteen pictures.
-void playOn(GameOnDisplay& field) { playScripted(field, {120, 12, 20, 10, 30, 60}, true); }
+void playOn(WatchedGame& field) { playScripted(field, {120, 12, 20, 10, 30, 60}, true); }
 
 class DamagedGamePicture : public testing::TestWithParam<std::tuple<std::string, Damage>> {};
 
@@ -53,12 +53,12 @@ TEST_P(DamagedGamePicture, CountsAsMissingAndTheGamePlaysOn) {
   const std::string& name = std::get<0>(GetParam());
   Damage how = std::get<1>(GetParam());
   // A first game pays for what is loaded once; the second is the measure.
-  { GameOnDisplay warmUp; }
-  long soundRise = peakRiseKb([] { GameOnDisplay sound; });
-  std::unique_ptr<GameOnDisplay> field;
+  { WatchedGame warmUp; }
+  long soundRise = peakRiseKb([] { WatchedGame sound; });
+  std::unique_ptr<WatchedGame> field;
   long rise = peakRiseKb([&] {
-    field = std::make_unique<GameOnDisplay>(3, FACTOR_NORMAL,
-                                            [&](TempWorkDir& dir) { damage(dir, name, how); });
+    field = std::make_unique<WatchedGame>(3, FACTOR_NORMAL,
+                                          [&](TempWorkDir& dir) { damage(dir, name, how); });
   });
   EXPECT_LT(rise, soundRise + MEMORY_SLACK_KB);
   std::vector<std::string> lines = testsupport::lines(field->output);
@@ -183,8 +183,8 @@ TEST_F(NoPictures, TheMenuRunsAndPrintsEveryMessage) {
   testsupport::Display display;
   int turns = 0;
   menu.setPacer(menuGuard(turns));
-  queue(motionEvent(3));
-  queue(buttonEvent());
+  queue(motionEvent(400, 300, 3));
+  queue(buttonEvent(400, 300));
   queue(quitEvent());
   testing::internal::CaptureStdout();
   menu.runMainMenu(display.screen());
@@ -197,7 +197,7 @@ TEST_F(NoPictures, AGameRunsThroughItsPauseAndEveryWaitingScreen) {
   ScreenWatch watch;
   auto play = [&](Game& game) {
     watch.beginPass();
-    int result = game.playPass(false);
+    Outcome result = game.playPass(false);
     watch.endPass();
     return result;
   };
@@ -207,22 +207,22 @@ TEST_F(NoPictures, AGameRunsThroughItsPauseAndEveryWaitingScreen) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Pbm dans le chargement d'image"), 18);
   game.setPacer(watch.pacer());
   game.start();
-  ASSERT_EQ(play(game), -1);
+  ASSERT_EQ(play(game), Outcome::GoOn);
   queue(keyEvent(SDLK_p));
   queue(keyEvent(SDLK_p));
-  ASSERT_EQ(play(game), -1);
+  ASSERT_EQ(play(game), Outcome::GoOn);
   // Nine next-level screens, ended by the Space queued before each.
   for (int level = 1; level < LEVEL_COUNT; ++level) {
     queue(keyEvent(SDLK_n));
-    ASSERT_EQ(play(game), -1);
+    ASSERT_EQ(play(game), Outcome::GoOn);
     queue(keyEvent(SDLK_SPACE));
-    ASSERT_EQ(play(game), -1);
+    ASSERT_EQ(play(game), Outcome::GoOn);
     ASSERT_EQ(game.getLevel(), level);
   }
   // The victory screen, ended by Escape from the watch.
   queue(keyEvent(SDLK_n));
-  ASSERT_EQ(play(game), -1);
-  EXPECT_EQ(play(game), 0);
+  ASSERT_EQ(play(game), Outcome::GoOn);
+  EXPECT_EQ(play(game), Outcome::BackToMenu);
   EXPECT_EQ(watch.answers(), 1);
 
   // The defeat screen of a second game, its only ball lost below the paddle.
@@ -231,9 +231,9 @@ TEST_F(NoPictures, AGameRunsThroughItsPauseAndEveryWaitingScreen) {
   testing::internal::GetCapturedStdout();
   lost.setPacer(watch.pacer());
   lost.start();
-  ASSERT_EQ(play(lost), -1);
+  ASSERT_EQ(play(lost), Outcome::GoOn);
   lost.placeBall(0, 100, 590, 0, 1);
-  EXPECT_EQ(play(lost), 0);
+  EXPECT_EQ(play(lost), Outcome::BackToMenu);
   EXPECT_EQ(lost.getLives(), 0);
   EXPECT_EQ(watch.answers(), 2);
 }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "../unit/support.h"
+#include "support.h"
 
 namespace hostile {
 

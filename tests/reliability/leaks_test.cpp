@@ -25,7 +25,7 @@ long residentKb() {
 
 // A little of everything that makes or frees memory: balls added and lost,
 // the shooting paddle with shots in flight, the pause, a second level.
-void playALittle(GameOnDisplay& field) {
+void playALittle(WatchedGame& field) {
   field.game().giveCapsule(ExtraBall);
   field.game().giveCapsule(ShootingPaddle);
   playScripted(field, {60, 15, 10, 5, 20, 30}, false);
@@ -43,7 +43,7 @@ constexpr bool RESIDENT_SIZE_MEANINGFUL = true;
 constexpr long RESIDENT_MARGIN_KB = 256;
 
 TEST(Leaks, AHundredGamesInOneProcessDoNotGrowTheResidentSize) {
-  GameOnDisplay field;
+  WatchedGame field;
   long afterTenth = 0;
   long afterHundredth = 0;
   for (int game = 1; game <= 100; ++game) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "../unit/support.h"
+#include "support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 // is left behind. A loop that still turns after that is a hang, reported
 // and ended with abort.
 #pragma once
-#include "app/pacer.h"
+#include "base/pacer.h"
 
 class ScreenWatch {
  public:

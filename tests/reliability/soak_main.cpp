@@ -15,10 +15,10 @@
 #include <sstream>
 #include <string>
 
-#include "../unit/support.h"
 #include "invariants.h"
 #include "screen_watch.h"
 #include "soak_player.h"
+#include "support.h"
 #include "tools/interrupt.h"
 
 namespace {
@@ -69,9 +69,9 @@ class QuietOutput {
   std::streambuf* saved;
 };
 
-void countOutcome(const Game& game, int result, Tally& tally) {
-  if (result == 1) ++tally.closed;
-  else if (result == -1) ++tally.unfinished;
+void countOutcome(const Game& game, Outcome result, Tally& tally) {
+  if (result == Outcome::Quit) ++tally.closed;
+  else if (result == Outcome::GoOn) ++tally.unfinished;
   else if (game.getLives() == 0) ++tally.defeats;
   else if (game.getLevel() == LEVEL_COUNT - 1 && game.getBricksLeft() == 0) ++tally.victories;
   else ++tally.left;
@@ -88,11 +88,11 @@ bool playGame(SDL_Surface* screen, SoakPlayer& player, const Options& options, T
   ++tally.games;
   if (settings.demo) ++tally.demos;
   int level = -1;
-  int result = -1;
+  Outcome result = Outcome::GoOn;
   // N leaves bricksLeft at 0 until the next pass sets up the next level,
   // or wins the game on the last one; a pause may also have swallowed it.
   bool skipPending = false;
-  while (result == -1 && tally.passes < options.passes && !toolsupport::interrupted()) {
+  while (result == Outcome::GoOn && tally.passes < options.passes && !toolsupport::interrupted()) {
     if (game.getLevel() != level) {
       level = game.getLevel();
       skipPending = false;

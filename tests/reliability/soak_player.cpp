@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../unit/support.h"
+#include "support.h"
 
 using namespace testsupport;
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pacer.h"
+#include "base/pacer.h"
 #include "game/game.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"
@@ -196,7 +196,7 @@ void queueEvents(const ScriptPass& pass) {
   }
 }
 
-int play(const Options& options, const std::vector<ScriptPass>& script, SDL_Surface* screen) {
+Outcome play(const Options& options, const std::vector<ScriptPass>& script, SDL_Surface* screen) {
   TurnCounter counter;
   Game game(screen, options.lives, options.speed);
   game.setPacer(countingPacer(counter));
@@ -213,11 +213,11 @@ int play(const Options& options, const std::vector<ScriptPass>& script, SDL_Surf
     counter.lineNumber = pass.lineNumber;
     counter.turns = 0;
     queueEvents(pass);
-    int result = game.playPass(options.demo);
+    Outcome result = game.playPass(options.demo);
     printPass(++number, game);
-    if (result != -1) return result;
+    if (result != Outcome::GoOn) return result;
   }
-  return -1;
+  return Outcome::GoOn;
 }
 
 }  // namespace
@@ -233,8 +233,8 @@ int main(int argc, char** argv) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
-  int result = play(options, script, screen);
-  std::printf("end=%d\n", result);
+  Outcome result = play(options, script, screen);
+  std::printf("end=%d\n", static_cast<int>(result));
   std::fflush(stdout);
   SDL_Quit();
   return 0;

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "app/display.h"
-#include "game_support.h"
+#include "base/display.h"
+#include "game_on_display.h"
 
 namespace {
 

@@ -1,14 +1,18 @@
 // What lets a new player read the play field at a glance: every capsule in a
-// colour of its own, the bonuses cool and the penalties hot, and a shot that
-// fills its cell and stands out in front of bricks of every family.
+// colour and a shape of its own, the bonuses cool and the penalties hot, and
+// a shot that fills its cell and stands out in front of bricks of every
+// family.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "art_picture.h"
+#include "objects/capsule_table.h"
 
 namespace {
 
@@ -16,33 +20,59 @@ using arttest::Picture;
 using arttest::Rgb;
 using arttest::WHITE;
 
-struct CapsuleCell {
-  const char* sheet;
-  int cell;
-  bool bonus;
-  const char* meaning;
+// A capsule's picture: its cell of its family's sheet, as the table says.
+struct CapsulePicture {
+  const CapsuleRow& row;
+  const Picture& sheet;
+  Rgb at(int x, int y) const { return sheet.at(24 * row.cell + x, y); }
 };
 
-const std::vector<CapsuleCell> CAPSULES = {
-    {"Bonus.jpg", 0, true, "1000 points"},        {"Bonus.jpg", 1, true, "5000 points"},
-    {"Bonus.jpg", 2, true, "10000 points"},       {"Bonus.jpg", 3, true, "one more life"},
-    {"Bonus.jpg", 4, true, "wider paddle"},       {"Bonus.jpg", 5, true, "slower balls"},
-    {"Bonus.jpg", 6, true, "one more ball"},      {"Bonus.jpg", 7, true, "shooting paddle"},
-    {"Malus.jpg", 0, false, "reversed controls"}, {"Malus.jpg", 1, false, "narrower paddle"},
-    {"Malus.jpg", 2, false, "faster balls"}};
+Rgb rgbOf(std::uint32_t colour) {
+  return Rgb{Uint8(colour >> 16), Uint8((colour >> 8) & 0xFF), Uint8(colour & 0xFF)};
+}
 
 // The capsule's body: the rows above and below its sign, between its caps.
-Rgb bodyColour(const Picture& sheet, int cell) {
+Rgb bodyColour(const CapsulePicture& capsule) {
   int r = 0, g = 0, b = 0, n = 0;
   for (int y : {3, 12}) {
     for (int x = 6; x <= 17; ++x, ++n) {
-      Rgb c = sheet.at(24 * cell + x, y);
+      Rgb c = capsule.at(x, y);
       r += c.r;
       g += c.g;
       b += c.b;
     }
   }
   return Rgb{Uint8(r / n), Uint8(g / n), Uint8(b / n)};
+}
+
+// The mean difference of two pictures over every pixel and channel, 0 to 255.
+double meanDifference(const CapsulePicture& a, const CapsulePicture& b) {
+  int sum = 0;
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      Rgb p = a.at(x, y), q = b.at(x, y);
+      sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+  }
+  return double(sum) / (24 * 15 * 3);
+}
+
+// The sign's shape: the pixels between the caps drawn in the sign's colour.
+std::vector<bool> signShape(const CapsulePicture& capsule) {
+  constexpr int SIGN_COLOUR_SPREAD = 60;  // the JPEG's blur at the sign's edges
+  std::vector<bool> shape;
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 5; x <= 18; ++x) {
+      shape.push_back(capsule.at(x, y).distance(rgbOf(capsule.row.sign)) <= SIGN_COLOUR_SPREAD);
+    }
+  }
+  return shape;
+}
+
+int pixelsApart(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int apart = 0;
+  for (size_t i = 0; i < a.size(); ++i) apart += a[i] != b[i];
+  return apart;
 }
 
 double hueDegrees(Rgb c) {
@@ -62,23 +92,46 @@ double luminance(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 TEST(ArtLegibility, EveryCapsuleHasAColourOfItsOwnOnItsSideOfTheWheel) {
   // Below this, two capsules' bodies read as the same colour as they fall.
   constexpr double APART = 40.0;
+  Picture bonus("Bonus.jpg"), penalty("Malus.jpg");
+  ASSERT_TRUE(bonus.loaded() && penalty.loaded());
   std::vector<Rgb> bodies;
-  for (const CapsuleCell& c : CAPSULES) {
-    Picture sheet(c.sheet);
-    ASSERT_TRUE(sheet.loaded()) << c.sheet;
-    Rgb body = bodyColour(sheet, c.cell);
+  for (const CapsuleRow& row : CAPSULE_TABLE) {
+    Rgb body = bodyColour(CapsulePicture{row, row.isBonus ? bonus : penalty});
     bodies.push_back(body);
     double hue = hueDegrees(body);
-    if (c.bonus) {
-      EXPECT_TRUE(hue >= 60.0 && hue <= 300.0) << c.meaning << ": a bonus in a hot hue " << hue;
+    if (row.isBonus) {
+      EXPECT_TRUE(hue >= 60.0 && hue <= 300.0) << row.legend << ": a bonus in a hot hue " << hue;
     } else {
-      EXPECT_TRUE(hue <= 45.0 || hue >= 315.0) << c.meaning << ": a penalty in a cool hue " << hue;
+      EXPECT_TRUE(hue <= 45.0 || hue >= 315.0) << row.legend << ": a penalty in a cool hue " << hue;
     }
   }
   for (size_t i = 0; i < bodies.size(); ++i) {
     for (size_t j = i + 1; j < bodies.size(); ++j)
       EXPECT_GE(euclidean(bodies[i], bodies[j]), APART)
-          << CAPSULES[i].meaning << " and " << CAPSULES[j].meaning << " look alike";
+          << CAPSULE_TABLE[i].legend << " and " << CAPSULE_TABLE[j].legend << " look alike";
+  }
+}
+
+// Two capsules must differ as whole pictures, and their signs in shape, not
+// only in colour: red against crimson with small signs, or the same ball
+// beside a plus or two dots, are told apart only by a close look.
+TEST(ArtLegibility, AnyTwoCapsulesDifferAtAGlance) {
+  constexpr double PICTURES_APART = 32.0;  // of 255, the mean over pixels and channels
+  constexpr int SIGNS_APART = 15;          // pixels in one sign's colour and not the other's
+  Picture bonus("Bonus.jpg"), penalty("Malus.jpg");
+  ASSERT_TRUE(bonus.loaded() && penalty.loaded());
+  std::vector<CapsulePicture> capsules;
+  for (const CapsuleRow& row : CAPSULE_TABLE) {
+    capsules.push_back(CapsulePicture{row, row.isBonus ? bonus : penalty});
+  }
+  for (size_t i = 0; i < capsules.size(); ++i) {
+    for (size_t j = i + 1; j < capsules.size(); ++j) {
+      const char* a = capsules[i].row.legend;
+      const char* b = capsules[j].row.legend;
+      EXPECT_GE(meanDifference(capsules[i], capsules[j]), PICTURES_APART) << a << " and " << b;
+      EXPECT_GE(pixelsApart(signShape(capsules[i]), signShape(capsules[j])), SIGNS_APART)
+          << a << " and " << b;
+    }
   }
 }
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/loaders.h"
+#include "base/loaders.h"
 #include "support.h"
 
 namespace arttest {

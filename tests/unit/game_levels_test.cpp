@@ -6,7 +6,7 @@
 
 #include "game/level_cells.h"
 #include "game/level_table.h"
-#include "game_support.h"
+#include "game_on_display.h"
 #include "objects/brick.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"
@@ -31,9 +31,9 @@ void expectEveryCellFilled(int level) {
 // The next level is built as play builds it: N, then Space on its screen.
 void clearLevel(PlayedGame& game) {
   testsupport::pushKey(SDLK_n);
-  ASSERT_EQ(game->playPass(false), -1);
+  ASSERT_EQ(game->playPass(false), Outcome::GoOn);
   testsupport::pushKey(SDLK_SPACE);
-  ASSERT_EQ(game->playPass(false), -1);
+  ASSERT_EQ(game->playPass(false), Outcome::GoOn);
 }
 
 TEST(GameConstruction, StartsWithTheGivenLivesAndSpeedAndEveryOtherCounterAtZero) {

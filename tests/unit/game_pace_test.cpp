@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "game_support.h"
+#include "game_on_display.h"
 #include "push_log.h"
 
 using testsupport::PlayedGame;
@@ -60,7 +60,7 @@ TEST(PlayPace, APassBehindLeavesOutItsPushAndTheNextShowsEverythingSinceTheLast)
   game->setPacer(clock.pacer());
   clock.readings.clear();  // the pacer's construction read the clock too
   testing::internal::CaptureStdout();
-  EXPECT_EQ(game->run(0), 0);
+  EXPECT_EQ(game->run(0), Outcome::BackToMenu);
   testing::internal::GetCapturedStdout();
   ASSERT_EQ(clock.readings.size(), 13u);
   for (int pass = 1; pass <= 12; ++pass) {
@@ -97,7 +97,7 @@ TEST(PlayPace, AMotionReadAfterTheWaitIsShownByTheVeryNextPush) {
     }
   };
   testing::internal::CaptureStdout();
-  EXPECT_EQ(game->run(0), 0);
+  EXPECT_EQ(game->run(0), Outcome::BackToMenu);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(checked, 1);
 }

@@ -3,7 +3,8 @@
 // demonstration's autopilot.
 #include <gtest/gtest.h>
 
-#include "game_support.h"
+#include "case_names.h"
+#include "game_on_display.h"
 
 using testsupport::aimBall;
 using testsupport::cursorShown;
@@ -43,7 +44,7 @@ TEST(PlayLoop, EndsOneTurnPerPassWithTheCursorHiddenAndTheInputGrabbed) {
     if (turn == 5) pushKey(SDLK_ESCAPE);
   };
   testing::internal::CaptureStdout();
-  EXPECT_EQ(game->run(false), 0);
+  EXPECT_EQ(game->run(false), Outcome::BackToMenu);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Le jeu est lancé\n");
   EXPECT_EQ(turnsSeen, 5) << "five passes, each waiting for its turn just before its events";
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), FIELD_MIDDLE + 4);
@@ -55,7 +56,7 @@ TEST(PlayLoop, EscapeLeavesAtOnceWithTheScreenClearedAndLeavesTheRestQueued) {
   StartedGame game;
   pushKey(SDLK_ESCAPE);
   pushKey(SDLK_n);
-  EXPECT_EQ(game->playPass(false), 0);
+  EXPECT_EQ(game->playPass(false), Outcome::BackToMenu);
   EXPECT_EQ(game->getBricksLeft(), 72) << "N after Escape was not handled";
   EXPECT_FALSE(queueEmpty());
   EXPECT_EQ(testsupport::pixelAt(game->getScreen(), 400, 150), 0);
@@ -73,7 +74,7 @@ TEST(PlayLoop, ACloseRequestEndsTheProgramWithTheCursorHiddenButTheInputFree) {
     }
   };
   testing::internal::CaptureStdout();
-  EXPECT_EQ(game->run(false), 1);
+  EXPECT_EQ(game->run(false), Outcome::Quit);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(game.driver.turns(), 2);
   EXPECT_EQ(game->getBricksLeft(), 72);
@@ -137,6 +138,13 @@ struct FocusCase {
   bool pauses;
 };
 
+void PrintTo(const FocusCase& c, std::ostream* out) {
+  *out << (c.gain ? "gained" : "lost") << ((c.state & SDL_APPMOUSEFOCUS) ? " mouse" : "")
+       << ((c.state & SDL_APPINPUTFOCUS) ? " keyboard" : "")
+       << ((c.state & SDL_APPACTIVE) ? " window" : "") << (c.demo ? " in demo" : " in play")
+       << (c.pauses ? " pauses" : " plays on");
+}
+
 class FocusPause : public testing::TestWithParam<FocusCase> {};
 
 // Losing the keyboard or the window in play pauses as P does; only P resumes.
@@ -175,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusCase{SDL_APPMOUSEFOCUS, 0, 0, false},
                     FocusCase{SDL_APPINPUTFOCUS, 1, 0, false},
                     FocusCase{SDL_APPINPUTFOCUS, 0, 1, false},
-                    FocusCase{SDL_APPACTIVE, 0, 1, false}));
+                    FocusCase{SDL_APPACTIVE, 0, 1, false}),
+    testsupport::NamedByValue());
 
 TEST(Autopilot, TheTableAtItsBounds) {
   struct Case {

@@ -2,7 +2,8 @@
 // up, the digits of the side panel and the pictures chosen for the paddle.
 #include <gtest/gtest.h>
 
-#include "game_support.h"
+#include "game/panel_digits.h"
+#include "game_on_display.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"
 #include "rect_checks.h"
@@ -18,14 +19,19 @@ SDL_Color digitColour(int digit) {
   return SDL_Color{Uint8(16 + 24 * digit), Uint8(248 - 16 * digit), Uint8(64 + 8 * digit), 0};
 }
 
-void panelPictures(testsupport::TempWorkDir& dir) {
-  // In the display's own 16-bit form, so that the long count-ups draw fast.
+// The ten digits, each a block of its colour; the caller frees it.
+SDL_Surface* digitStrip() {
   SDL_Surface* strip = SDL_CreateRGBSurface(SDL_SWSURFACE, 160, 23, 16, 0xF800, 0x07E0, 0x001F, 0);
   for (int digit = 0; digit < 10; ++digit) {
     SDL_Rect cell = {Sint16(16 * digit), 0, 16, 23};
     SDL_Color c = digitColour(digit);
     SDL_FillRect(strip, &cell, SDL_MapRGB(strip->format, c.r, c.g, c.b));
   }
+  return strip;
+}
+
+void panelPictures(testsupport::TempWorkDir& dir) {
+  SDL_Surface* strip = digitStrip();
   testsupport::savePicture(dir, "Score.bmp", strip);
   SDL_FreeSurface(strip);
   testsupport::writeSolidPicture(dir, "BordureGauche.bmp", 7, 600, 8, 8, 8);
@@ -76,13 +82,16 @@ using testsupport::sameRect;
   EXPECT_TRUE(sameRect(actual, expected))   \
       << what << ": " << actual.x << "," << actual.y << "," << actual.w << "," << actual.h
 
+// Every rectangle worked out by hand from the objects' rules, in a scene
+// where the moving ones are told apart: ball 0 just launched from the
+// paddle, ball 1 set moving below the bricks, the capsule of cell 8 a step
+// into its fall, shot 0 just fired and the other shots ready.
 TEST(UpdateRects, TheHundredSixteenInTheirOrder) {
-  PanelGame game;
+  PanelGame game;  // ball 0 rests on the paddle, at 303
   game->giveCapsule(ShootingPaddle);
-  testsupport::pushButton(0, 0);
-  passOn(*game);
-  game->giveCapsule(ExtraBall);
+  game->placeBall(1, 303, 400, 3, 4);
   capsuleGrid[8]->release();
+  testsupport::pushButton(0, 0);
   passOn(*game);
   SDL_Rect rects[UPDATE_RECT_COUNT];
   game->collectUpdateRects(rects);
@@ -91,20 +100,28 @@ TEST(UpdateRects, TheHundredSixteenInTheirOrder) {
   EXPECT_RECT(rects[1], (SDL_Rect{0, 0, 7, 600}), "left border");
   EXPECT_RECT(rects[2], (SDL_Rect{0, 0, 607, 7}), "top border");
   EXPECT_RECT(rects[3], (SDL_Rect{0, 100, 607, 250}), "brick area");
-  EXPECT_RECT(rects[4], game->getPaddle().getUpdateRect(), "paddle");
-  for (int i = 0; i < BALL_COUNT; ++i)
-    EXPECT_RECT(rects[5 + i], game->getBall(i).getUpdateRect(), "ball " << i);
+  EXPECT_RECT(rects[4], (SDL_Rect{0, 585, 607, 15}), "paddle, the strip it moves in");
+  // Launched along (1, -3) at speed 4: a step of (1.26, -3.79) to
+  // (304.26, 575.21), drawn at (298, 569); 12 + 1.26 and 12 + 3.79 wide and
+  // high, plus 5, from 1.26 to the left of the picture.
+  EXPECT_RECT(rects[5], (SDL_Rect{296, 569, 18, 20}), "ball 0");
+  // Along (3, 4) at speed 4: a step of (2.4, 3.2) to (305.4, 403.2), drawn
+  // at (299, 397); the rectangle reaches back to where it was.
+  EXPECT_RECT(rects[6], (SDL_Rect{296, 393, 19, 20}), "ball 1");
+  for (int i = 2; i < BALL_COUNT; ++i) {
+    EXPECT_RECT(rects[5 + i], (SDL_Rect{0, 573, 607, 12}), "ball " << i << ", out");
+  }
   for (int cell = 0; cell < GRID_CELLS; ++cell) {
-    const Capsule* capsule = capsuleGrid[cell];
-    SDL_Rect expected = {Sint16(capsule->getX()), Sint16(capsule->getY() - 2), 24, 17};
+    const int row = cell / GRID_COLUMNS, column = cell % GRID_COLUMNS;
+    const int fallen = cell == 8 ? 2 : 0;
+    SDL_Rect expected = {Sint16(50 * column + 20), Sint16(30 * row + 107 + fallen - 2), 24, 17};
     EXPECT_RECT(rects[10 + cell], expected, "capsule " << cell);
   }
-  for (int i = 0; i < SHOT_COUNT; ++i)
-    EXPECT_RECT(rects[106 + i], game->getShot(i).getUpdateRect(), "shot " << i);
-  // The moving objects are told apart, so an order mixed up would show.
-  EXPECT_FALSE(sameRect(rects[5], rects[6]));
-  EXPECT_FALSE(sameRect(rects[106], rects[107]));
-  EXPECT_NE(rects[10 + 8].y, rects[10 + 9].y);
+  // Fired from the paddle's centre at 595, one step up at once.
+  EXPECT_RECT(rects[106], (SDL_Rect{298, 584, 10, 16}), "shot 0");
+  for (int i = 1; i < SHOT_COUNT; ++i) {
+    EXPECT_RECT(rects[106 + i], (SDL_Rect{0, 8, 607, 10}), "shot " << i << ", ready");
+  }
 }
 
 TEST(UpdateRects, BordersWithoutPicturesGiveEmptyRectangles) {
@@ -129,39 +146,24 @@ TEST(Score, CountsUpByAHundredAPassUntilItMeetsTheScore) {
 }
 
 TEST(Score, ShowsSevenDigitsAtLeastAndMoreWhenTheScoreHasThem) {
-  // 12,346,000 points take 123,460 passes to count up. Drawn into a strip of
-  // the display's format just deep enough for the score, they go fast: the
-  // field below is clipped away, and with every picture in place no blit
-  // fails and sets SDL's error text.
-  testsupport::TempWorkDir dir;
-  dir.copyAllPictures();
-  panelPictures(dir);
   testsupport::Display display;
-  SDL_PixelFormat* format = display.screen()->format;
-  SDL_Surface* strip = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, 100, SCREEN_BPP,
-                                            format->Rmask, format->Gmask, format->Bmask, 0);
-  ASSERT_NE(strip, nullptr);
-  testsupport::TurnDriver driver;
-  testing::internal::CaptureStdout();
-  {
-    Game game(strip, 3, 1.0);
-    game.setPacer(driver.pacer());
-    game.start();
-    passOn(game);
-    EXPECT_EQ(scoreShown(strip), "0000000");
-    for (int i = 0; i < 1234; ++i) game.giveCapsule(Points10000);
-    game.giveCapsule(Points5000);
-    game.giveCapsule(Points1000);
-    while (game.getShownScore() < 1234600) passOn(game);
-    EXPECT_EQ(scoreShown(strip), "1234600");
-    while (game.getShownScore() < game.getScore()) passOn(game);
-    passOn(game);
-    EXPECT_EQ(game.getShownScore(), 12346000) << "met exactly and no further";
-    EXPECT_EQ(scoreShown(strip), "12346000");
-    EXPECT_EQ(digitAt(strip, 638, 75), 1) << "the eighth digit";
+  SDL_Surface* screen = display.screen();
+  SDL_Surface* digits = digitStrip();
+  const struct {
+    int score;
+    const char* shown;
+  } cases[] = {{0, "0000000"},       {100, "0000100"},       {1234600, "1234600"},
+               {9999900, "9999900"}, {12346000, "12346000"}, {102030400, "102030400"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.score);
+    SDL_FillRect(screen, nullptr, 0);
+    drawScoreDigits(digits, screen, c.score);
+    EXPECT_EQ(scoreShown(screen), c.shown);
   }
-  testing::internal::GetCapturedStdout();
-  SDL_FreeSurface(strip);
+  SDL_FillRect(screen, nullptr, 0);
+  drawScoreDigits(digits, screen, 12346000);
+  EXPECT_EQ(digitAt(screen, 638, 75), 1) << "the eighth digit, left of the seventh";
+  SDL_FreeSurface(digits);
 }
 
 TEST(Panel, LivesAndLevelDigits) {

@@ -2,7 +2,7 @@
 // its limits, the shooting paddle's time and the player's button.
 #include <gtest/gtest.h>
 
-#include "game_support.h"
+#include "game_on_display.h"
 #include "objects/brick.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"

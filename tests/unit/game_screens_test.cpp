@@ -2,7 +2,8 @@
 // reset between levels and the three waiting screens with their keys.
 #include <gtest/gtest.h>
 
-#include "game_support.h"
+#include "case_names.h"
+#include "game_on_display.h"
 #include "objects/brick.h"
 #include "objects/capsule.h"
 #include "objects/grids.h"
@@ -82,7 +83,7 @@ TEST(NextLevel, NOnTheLastLevelShowsTheVictoryScreenUntilEscape) {
     if (turn == 1) pushKey(SDLK_SPACE);
     if (turn == 2) pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(false), 0);
+  EXPECT_EQ(game->playPass(false), Outcome::BackToMenu);
   EXPECT_EQ(game.driver.turns(), 2);
   EXPECT_EQ(game->getLevel(), 9);
   EXPECT_EQ(game.shown(), game.colour(0, 0, 0));
@@ -153,7 +154,7 @@ TEST(GameLost, TheLastLifeLostShowsTheDefeatScreenInTheSamePassUntilEscape) {
     }
     if (turn == 2) pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(false), 0);
+  EXPECT_EQ(game->playPass(false), Outcome::BackToMenu);
   EXPECT_EQ(game.driver.turns(), 2);
   EXPECT_EQ(game.shown(), game.colour(0, 0, 0));
   EXPECT_TRUE(testsupport::cursorShown());
@@ -182,7 +183,7 @@ TEST(GameLost, LevelClearedAndLastLifeLostInOnePassShowTheNextLevelThenDefeat) {
     seen.push_back(game.shown());
     pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(false), 0);
+  EXPECT_EQ(game->playPass(false), Outcome::BackToMenu);
   EXPECT_EQ(game->getLevel(), 1) << "the next level was set up first";
   EXPECT_EQ(game->getBricksLeft(), 72);
   EXPECT_EQ(game->getLives(), 0);
@@ -201,7 +202,7 @@ TEST(WaitingScreens, AMissingPictureKeepsWhatTheDisplayShowedAndStillWaits) {
     EXPECT_EQ(testsupport::pixelAt(screen, 400, 300), before);
     if (turn == 3) pushKey(SDLK_ESCAPE);
   };
-  EXPECT_EQ(game->playPass(false), 0);
+  EXPECT_EQ(game->playPass(false), Outcome::BackToMenu);
   EXPECT_EQ(game.driver.turns(), 3);
 }
 
@@ -214,6 +215,12 @@ struct CloseCase {
   Waiting screen;
   Order order;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+  const char* screens[] = {"pause", "next level", "victory", "defeat"};
+  const char* orders[] = {"close alone", "key then close", "close then key"};
+  *out << screens[int(c.screen)] << ", " << orders[int(c.order)];
+}
 
 class CloseOnWaiting : public testing::TestWithParam<CloseCase> {};
 
@@ -247,7 +254,7 @@ TEST_P(CloseOnWaiting, EndsTheProgramWithTheMouseGivenBack) {
     testsupport::pushQuit();
     if (c.order == Order::CloseThenKey) pushKey(key);
   };
-  EXPECT_EQ(game->playPass(0), 1);
+  EXPECT_EQ(game->playPass(0), Outcome::Quit);
   EXPECT_EQ(game.driver.turns(), 1);
   EXPECT_EQ(game.shown(), shownBefore) << "the screen stays as it was";
   EXPECT_TRUE(testsupport::cursorShown());
@@ -264,6 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CloseOnWaiting,
                                          CloseCase{Waiting::NextLevel, Order::KeyThenClose},
                                          CloseCase{Waiting::Victory, Order::KeyThenClose},
                                          CloseCase{Waiting::Defeat, Order::CloseAlone},
-                                         CloseCase{Waiting::Defeat, Order::KeyThenClose}));
+                                         CloseCase{Waiting::Defeat, Order::KeyThenClose}),
+                         testsupport::NamedByValue());
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace testsupport {
 
 namespace {
 
+// The buttons' files and top-left corners as the menus' rules give them;
+// the sizes are the test's own pictures'.
 const ButtonPlace PLACES[BUTTON_COUNT] = {
     {ButtonId::NewGame, "NouveauJeu.bmp", "NouveauJeuSur.bmp", 250, 270, 300, 50},
     {ButtonId::Demo, "Demo.bmp", "DemoSur.bmp", 250, 340, 300, 50},

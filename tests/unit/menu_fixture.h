@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pacer.h"
+#include "base/pacer.h"
 #include "menu/menu.h"
 #include "support.h"
 

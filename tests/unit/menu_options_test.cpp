@@ -13,7 +13,7 @@ namespace {
 
 class OptionsTest : public MenuScreenTest {
  protected:
-  int run() { return menu->runOptions(display.screen()); }
+  Outcome run() { return menu->runOptions(display.screen()); }
   int queued() {
     int count = 0;
     SDL_Event event;
@@ -26,20 +26,20 @@ TEST_F(OptionsTest, WaysOut) {
   struct Case {
     const char* name;
     std::function<void()> queue;
-    int result;
+    Outcome result;
     int turns;
   } cases[] = {
-      {"Escape", [] { pushKey(SDLK_ESCAPE); }, 0, 0},
-      {"back button", [] { pressOn(ButtonId::Back); }, 0, 0},
-      {"close request", [] { pushQuit(); }, 1, 0},
+      {"Escape", [] { pushKey(SDLK_ESCAPE); }, Outcome::BackToMenu, 0},
+      {"back button", [] { pressOn(ButtonId::Back); }, Outcome::BackToMenu, 0},
+      {"close request", [] { pushQuit(); }, Outcome::Quit, 0},
       // Other keys are ignored; the script's close request ends the screen.
       {"other keys",
        [] {
          pushKey(SDLK_a);
          pushKey(SDLK_SPACE);
        },
-       1, 1},
-      {"press outside every button", [] { pushButton(10, 10); }, 1, 1},
+       Outcome::Quit, 1},
+      {"press outside every button", [] { pushButton(10, 10); }, Outcome::Quit, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -56,7 +56,7 @@ TEST_F(OptionsTest, LeavingLeavesTheRestOfTheQueue) {
   pushKey(SDLK_ESCAPE);
   pressOn(ButtonId::Lives1);
   pushQuit();
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run(), Outcome::BackToMenu);
   EXPECT_EQ(menu->getLives(), 3);
   EXPECT_EQ(queued(), 2);
 }
@@ -80,7 +80,7 @@ TEST_F(OptionsTest, EachChoiceSetsItsValueAndMarksOnlyItself) {
     pressOn(ButtonId::Fast);
     pressOn(c.pressed);
     pushKey(SDLK_ESCAPE);
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), Outcome::BackToMenu);
     EXPECT_EQ(menu->getLives(), c.lives);
     EXPECT_EQ(menu->getSpeedFactor(), c.factor);
     for (ButtonId index : livesRow)
@@ -114,7 +114,7 @@ TEST_F(OptionsTest, DisplayIsToggledOnlyOnAChangeOfMode) {
     SCOPED_TRACE(buttonPlace(step.pressed).normal);
     pressOn(step.pressed);
     pushKey(SDLK_ESCAPE);
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), Outcome::BackToMenu);
     EXPECT_EQ(menu->getDisplayMode(), step.mode);
     EXPECT_EQ(fullScreen(), step.switchedOnce);
     EXPECT_EQ(button(ButtonId::FullScreen).getState(), step.mode == DisplayMode::FullScreen
@@ -141,7 +141,7 @@ TEST_F(OptionsTest, OnlyTheBackButtonFollowsThePointer) {
   for (ButtonId index :
        {ButtonId::Lives1, ButtonId::Slow, ButtonId::Windowed, ButtonId::FullScreen, ButtonId::Back})
     moveOnto(index);
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run(), Outcome::BackToMenu);
   for (ButtonId index : {ButtonId::Lives1, ButtonId::Slow, ButtonId::Windowed})
     EXPECT_EQ(button(index).getState(), ButtonState::Normal);
   for (ButtonId index : {ButtonId::Lives3, ButtonId::Normal, ButtonId::FullScreen})
@@ -156,9 +156,9 @@ TEST_F(OptionsTest, BackButtonLeftByAClickStaysHighlightedUntilTheNextMotion) {
   }});
   moveOnto(ButtonId::Back);
   pressOn(ButtonId::Back);
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run(), Outcome::BackToMenu);
   EXPECT_EQ(button(ButtonId::Back).getState(), ButtonState::Highlighted);
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run(), Outcome::BackToMenu);
   EXPECT_EQ(button(ButtonId::Back).getState(), ButtonState::Normal);
 }
 
@@ -179,7 +179,7 @@ TEST_F(OptionsTest, DrawsBackgroundLabelsAndButtonsAndPrintsNothing) {
     pushKey(SDLK_ESCAPE);
   }});
   testing::internal::CaptureStdout();
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run(), Outcome::BackToMenu);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 

@@ -36,7 +36,7 @@ class MenuPicturesTest : public MenuScreenTest {
   Lines oneOptionsTurn() {
     pushKey(SDLK_ESCAPE);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(menu->runOptions(display.screen()), 0);
+    EXPECT_EQ(menu->runOptions(display.screen()), Outcome::BackToMenu);
     return lines(testing::internal::GetCapturedStdout());
   }
 };

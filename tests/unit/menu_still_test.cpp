@@ -44,7 +44,7 @@ TEST_F(MenuStillTest, TheOptionsScreenRedrawsOnlyAfterAHighlightChangesOrAClick)
   testing::internal::CaptureStdout();
   buildMenu({nothing, nothing, [] { pressOn(ButtonId::Lives1); }, nothing, nothing,
              [] { moveOnto(ButtonId::Back); }, nothing, [] { pushKey(SDLK_ESCAPE); }});
-  EXPECT_EQ(menu->runOptions(display.screen()), 0);
+  EXPECT_EQ(menu->runOptions(display.screen()), Outcome::BackToMenu);
   EXPECT_EQ(redraws(testing::internal::GetCapturedStdout()), 3);
   EXPECT_EQ(menu->getLives(), 1);
   EXPECT_EQ(button(ButtonId::Back).getState(), ButtonState::Highlighted);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "case_names.h"
 #include "menu/sub_menu.h"
 #include "menu_fixture.h"
 #include "support.h"
@@ -178,6 +179,11 @@ void damage(TempWorkDir& dir, const std::string& name, Damage how) {
   }
 }
 
+void PrintTo(Damage damage, std::ostream* out) {
+  const char* names[] = {"absent", "empty", "truncated", "header only", "not a picture"};
+  *out << names[damage];
+}
+
 class SubMenuDamageTest : public SubMenuTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(SubMenuDamageTest, MissingNormalPictureLeavesNoHitAreaAndFailsEachDraw) {
@@ -228,7 +234,8 @@ TEST_P(SubMenuDamageTest, BothPicturesMissingIsReportedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, SubMenuDamageTest,
-                         testing::Values(Absent, Empty, Truncated, HeaderOnly, NotAPicture));
+                         testing::Values(Absent, Empty, Truncated, HeaderOnly, NotAPicture),
+                         testsupport::NamedByValue());
 
 TEST_F(SubMenuTest, SoundPicturesPrintNothing) {
   testing::internal::CaptureStdout();

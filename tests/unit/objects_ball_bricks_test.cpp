@@ -4,8 +4,9 @@
 
 #include <cmath>
 
-#include "app/constants.h"
 #include "ball_fixture.h"
+#include "base/constants.h"
+#include "case_names.h"
 
 using testsupport::BallTest;
 
@@ -17,6 +18,12 @@ struct ProbeCase {
   int row, column;  // the one brick placed
   bool turnsX, turnsY;
 };
+
+void PrintTo(const ProbeCase& c, std::ostream* out) {
+  *out << "at " << c.x << " " << c.y << " along " << c.a << " " << c.b << " brick " << c.row << " "
+       << c.column << (c.turnsX ? " turns x" : "") << (c.turnsY ? " turns y" : "")
+       << (c.turnsX || c.turnsY ? "" : " goes on");
+}
 
 class BallProbeTest : public BallTest, public ::testing::WithParamInterface<ProbeCase> {};
 
@@ -50,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{163, 200, -1, -1, 3, 2, false, false},
         // a vertical component of 0 probes upward, a horizontal one of 0 to the left
         ProbeCase{130, 225, 3, 0, 3, 2, false, true},
-        ProbeCase{162, 200, 0, -1, 3, 2, true, false}));
+        ProbeCase{162, 200, 0, -1, 3, 2, true, false}),
+    testsupport::NamedByValue());
 
 TEST_F(BallTest, BothProbesInOneBrickHitItTwiceAndSendTheBallBack) {
   placeBrick(2, 2, Soft3);

@@ -2,8 +2,11 @@
 // and the window of rows in which the paddle meets it.
 #include <gtest/gtest.h>
 
-#include "app/constants.h"
+#include <cmath>
+
 #include "ball_fixture.h"
+#include "base/constants.h"
+#include "case_names.h"
 
 using testsupport::BallTest;
 
@@ -15,11 +18,17 @@ struct SegmentCase {
   int k;     // expected segment, -1 when the ball misses the paddle
 };
 
+void PrintTo(const SegmentCase& c, std::ostream* out) {
+  *out << "width " << c.width << " x " << c.x << " segment " << c.k;
+}
+
 class BallSegmentTest : public BallTest, public ::testing::WithParamInterface<SegmentCase> {};
 
+// The ball leaves the paddle upwards at an angle above the horizontal that
+// grows from the outer tenths to the middle ones: 11.3, 26.6, 45, 63.4 and
+// 78.7 degrees, to the left on the left half and mirrored on the right.
 TEST_P(BallSegmentTest, PaddleSegmentPicksTheNewDirection) {
-  static const int table[10][2] = {{-5, -1}, {-2, -1}, {-1, -1}, {-1, -2}, {-1, -5},
-                                   {1, -5},  {1, -2},  {1, -1},  {2, -1},  {5, -1}};
+  static const double degreesAbove[5] = {11.3, 26.6, 45.0, 63.4, 78.7};
   const SegmentCase& c = GetParam();
   if (c.width == PADDLE_SMALL) paddle.shrink();
   if (c.width == PADDLE_LARGE) paddle.grow();
@@ -28,9 +37,14 @@ TEST_P(BallSegmentTest, PaddleSegmentPicksTheNewDirection) {
   ball.update();
   if (c.k < 0) {
     expectDirection(1, 3);
-  } else {
-    expectDirection(table[c.k][0], table[c.k][1]);
+    return;
   }
+  const bool left = c.k < 5;
+  const double expected = degreesAbove[left ? c.k : 9 - c.k];
+  const double angle = std::atan2(-ball.getDy(), std::abs(ball.getDx())) * 180.0 / M_PI;
+  EXPECT_NEAR(angle, expected, 0.05);
+  EXPECT_EQ(ball.getDx() < 0, left);
+  EXPECT_NEAR(ball.getDx() * ball.getDx() + ball.getDy() * ball.getDy(), 1.0, 1e-12);
 }
 
 // L and R are 303 -/+ the integer half; segments are width / 10 wide and the
@@ -40,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Width50, BallSegmentTest,
                                            SegmentCase{50, 282.9, 0}, SegmentCase{50, 283, 1},
                                            SegmentCase{50, 302.9, 4}, SegmentCase{50, 303, 5},
                                            SegmentCase{50, 322.9, 8}, SegmentCase{50, 323, 9},
-                                           SegmentCase{50, 328, 9}, SegmentCase{50, 328.1, -1}));
+                                           SegmentCase{50, 328, 9}, SegmentCase{50, 328.1, -1}),
+                         testsupport::NamedByValue());
 INSTANTIATE_TEST_SUITE_P(Width75, BallSegmentTest,
                          ::testing::Values(SegmentCase{75, 265.9, -1}, SegmentCase{75, 266, 0},
                                            SegmentCase{75, 272.9, 0}, SegmentCase{75, 273, 1},
@@ -49,13 +64,15 @@ INSTANTIATE_TEST_SUITE_P(Width75, BallSegmentTest,
                                            SegmentCase{75, 301, 5}, SegmentCase{75, 308, 6},
                                            SegmentCase{75, 315, 7}, SegmentCase{75, 322, 8},
                                            SegmentCase{75, 328.9, 8}, SegmentCase{75, 329, 9},
-                                           SegmentCase{75, 340, 9}, SegmentCase{75, 340.1, -1}));
+                                           SegmentCase{75, 340, 9}, SegmentCase{75, 340.1, -1}),
+                         testsupport::NamedByValue());
 INSTANTIATE_TEST_SUITE_P(Width100, BallSegmentTest,
                          ::testing::Values(SegmentCase{100, 252.9, -1}, SegmentCase{100, 253, 0},
                                            SegmentCase{100, 263, 1}, SegmentCase{100, 302.9, 4},
                                            SegmentCase{100, 303, 5}, SegmentCase{100, 342.9, 8},
                                            SegmentCase{100, 343, 9}, SegmentCase{100, 353, 9},
-                                           SegmentCase{100, 353.1, -1}));
+                                           SegmentCase{100, 353.1, -1}),
+                         testsupport::NamedByValue());
 
 struct WindowCase {
   double y;
@@ -63,6 +80,11 @@ struct WindowCase {
   double speed;
   int bouncePass;  // the pass whose update turns the ball up; 0 for none
 };
+
+void PrintTo(const WindowCase& c, std::ostream* out) {
+  *out << "y " << c.y << " along " << c.a << " " << c.b << " speed " << c.speed << " pass "
+       << c.bouncePass;
+}
 
 class BallWindowTest : public BallTest, public ::testing::WithParamInterface<WindowCase> {};
 
@@ -95,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{577.49, 0, 1, 7.5, 2},
                       // steps of 6 or less never reach past the window
                       WindowCase{578.5, 0, 1, 6.0, 2}, WindowCase{578.99, 0, 1, 6.0, 2},
-                      WindowCase{578.99, 1, 3, 6.0, 2}));
+                      WindowCase{578.99, 1, 3, 6.0, 2}),
+    testsupport::NamedByValue());
 
 TEST_F(BallTest, ABallAtTheLineOrGoingUpIsNotMetByThePaddle) {
   speed = 7.5;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ball_fixture.h"
+#include "case_names.h"
 #include "rect_checks.h"
 
 using testsupport::BallTest;
@@ -60,6 +61,12 @@ struct WallCase {
   bool turnsX, turnsY;
 };
 
+void PrintTo(const WallCase& c, std::ostream* out) {
+  *out << "at " << c.x << " " << c.y << " along " << c.a << " " << c.b
+       << (c.turnsX ? " turns x" : "") << (c.turnsY ? " turns y" : "")
+       << (c.turnsX || c.turnsY ? "" : " goes on");
+}
+
 class BallWallTest : public BallTest, public ::testing::WithParamInterface<WallCase> {};
 
 // Only a component pointing into the wall turns, and the ball still steps.
@@ -83,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{601, 450, 1, -1, true, false}, WallCase{603, 450, 1, 1, true, false},
         WallCase{601, 450, -1, -1, false, false}, WallCase{600.99, 450, 1, -1, false, false},
         WallCase{300, 13, 1, -1, false, true}, WallCase{300, 13, 1, 1, false, false},
-        WallCase{300, 13.01, 1, -1, false, false}, WallCase{300, 10, -1, -2, false, true}));
+        WallCase{300, 13.01, 1, -1, false, false}, WallCase{300, 10, -1, -2, false, true}),
+    testsupport::NamedByValue());
 
 TEST_F(BallTest, CornerTurnsOneComponentPerPass) {
   fly(13, 13, -1, -1);
@@ -147,6 +155,10 @@ struct ScreenCase {
   int sx, sy;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+  *out << "at " << c.x << " " << c.y << " drawn at " << c.sx << " " << c.sy;
+}
+
 class BallScreenTest : public BallTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(BallScreenTest, ScreenRectIsTruncatedAndKeptOnTheField) {
@@ -161,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Clamps, BallScreenTest,
                                            ScreenCase{6.5, 6.5, 0, 0}, ScreenCase{2, 3, 0, 0},
                                            ScreenCase{601, 594, 595, 588},
                                            ScreenCase{650, 700, 595, 588},
-                                           ScreenCase{40000, 40000, 595, 588}));
+                                           ScreenCase{40000, 40000, 595, 588}),
+                         testsupport::NamedByValue());
 
 struct UpdateCase {
   double x, y;
@@ -169,6 +182,10 @@ struct UpdateCase {
   double speed;
   int ux, uy, uw, uh;
 };
+
+void PrintTo(const UpdateCase& c, std::ostream* out) {
+  *out << "at " << c.x << " " << c.y << " along " << c.a << " " << c.b << " speed " << c.speed;
+}
 
 class BallUpdateRectTest : public BallTest, public ::testing::WithParamInterface<UpdateCase> {};
 
@@ -191,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Rects, BallUpdateRectTest,
                              UpdateCase{3, 300, 3, 4, 5, 0, 290, 20, 21},
                              UpdateCase{600, 300, 3, 4, 5, 587, 290, 20, 21},
                              UpdateCase{303, 3, 3, 4, 5, 294, 0, 20, 21},
-                             UpdateCase{303, 598, 3, 4, 5, 294, 579, 20, 21}));
+                             UpdateCase{303, 598, 3, 4, 5, 294, 579, 20, 21}),
+                         testsupport::NamedByValue());
 
 }  // namespace

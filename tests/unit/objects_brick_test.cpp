@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "app/constants.h"
+#include "base/constants.h"
+#include "case_names.h"
 #include "grid_fixture.h"
 
 namespace {
@@ -15,6 +16,8 @@ struct TypeCase {
   int strength;
   int points;
 };
+
+void PrintTo(const TypeCase& c, std::ostream* out) { *out << "type " << c.type; }
 
 class BrickTypeTest : public ::testing::TestWithParam<TypeCase> {};
 
@@ -37,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, BrickTypeTest,
                                            TypeCase{4, 0, 500}, TypeCase{5, 1, 500},
                                            TypeCase{6, 2, 500}, TypeCase{7, 0, 1000},
                                            TypeCase{8, 1, 1000}, TypeCase{9, 2, 1000},
-                                           TypeCase{10, 10, 0}));
+                                           TypeCase{10, 10, 0}),
+                         testsupport::NamedByValue());
 
 TEST(BrickPlaceTest, ScreenRectFollowsTheCell) {
   const struct {
@@ -57,6 +61,10 @@ struct FamilyCase {
   std::vector<int> typesAfterHits;  // the last one is the destroying hit
   int points;
 };
+
+void PrintTo(const FamilyCase& c, std::ostream* out) {
+  *out << "type " << c.type << " hits " << c.typesAfterHits.size();
+}
 
 class BrickFamilyTest : public testsupport::GridFixture,
                         public ::testing::WithParamInterface<FamilyCase> {};
@@ -94,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FamilyCase{Soft3, {2, 1, 0}, 100}, FamilyCase{Hard1, {0}, 500},
                       FamilyCase{Hard2, {4, 0}, 500}, FamilyCase{Hard3, {5, 4, 0}, 500},
                       FamilyCase{Precious1, {0}, 1000}, FamilyCase{Precious2, {7, 0}, 1000},
-                      FamilyCase{Precious3, {8, 7, 0}, 1000}));
+                      FamilyCase{Precious3, {8, 7, 0}, 1000}),
+    testsupport::NamedByValue());
 
 class BrickTest : public testsupport::GridFixture {};
 

@@ -2,8 +2,13 @@
 // paddle, and the catch window and bounds for each paddle width.
 #include <gtest/gtest.h>
 
-#include "app/constants.h"
+#include <set>
+#include <string>
+
+#include "base/constants.h"
+#include "case_names.h"
 #include "grid_fixture.h"
+#include "objects/capsule_table.h"
 #include "rect_checks.h"
 
 namespace {
@@ -16,6 +21,8 @@ struct SheetCase {
   int sourceX;
 };
 
+void PrintTo(const SheetCase& c, std::ostream* out) { *out << "kind " << c.kind; }
+
 class CapsuleSheetTest : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(CapsuleSheetTest, KindGivesItsCellInItsSheet) {
@@ -25,9 +32,36 @@ TEST_P(CapsuleSheetTest, KindGivesItsCellInItsSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CapsuleSheetTest,
-                         ::testing::Values(SheetCase{0, 1, 0}, SheetCase{3, 1, 72},
-                                           SheetCase{7, 1, 168}, SheetCase{8, 0, 0},
-                                           SheetCase{9, 0, 24}, SheetCase{10, 0, 48}));
+                         ::testing::Values(SheetCase{0, 1, 0}, SheetCase{1, 1, 24},
+                                           SheetCase{2, 1, 48}, SheetCase{3, 1, 72},
+                                           SheetCase{4, 1, 96}, SheetCase{5, 1, 120},
+                                           SheetCase{6, 1, 144}, SheetCase{7, 1, 168},
+                                           SheetCase{8, 0, 0}, SheetCase{9, 0, 24},
+                                           SheetCase{10, 0, 48}),
+                         testsupport::NamedByValue());
+
+// A row added to the table must not take another kind's letter, legend or
+// picture, nor leave a hole in its sheet: the bonus sheet holds 8 cells and
+// the penalty sheet 3, each used once.
+TEST(CapsuleTableTest, EveryKindOnceWithALetterAndACellOfItsOwn) {
+  std::set<char> letters;
+  std::set<std::string> legends;
+  std::set<int> cells[2];
+  int expectedKind = 0;
+  for (const CapsuleRow& row : CAPSULE_TABLE) {
+    EXPECT_EQ(int(row.kind), expectedKind++) << "rows in kind order";
+    EXPECT_NE(std::string(LEVEL_ALPHABET).find(row.letter), std::string::npos) << row.letter;
+    EXPECT_GT(row.letter, 'j') << "a brick's letter";
+    EXPECT_TRUE(letters.insert(row.letter).second) << row.letter;
+    EXPECT_TRUE(legends.insert(row.legend).second) << row.legend;
+    EXPECT_TRUE(cells[row.isBonus].insert(row.cell).second) << row.legend;
+    EXPECT_EQ(row.effect == CapsuleEffect::AddScore, row.points > 0) << row.legend;
+  }
+  EXPECT_EQ(cells[1], (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(cells[0], (std::set<int>{0, 1, 2}));
+  EXPECT_EQ(capsuleRow(NoCapsule), nullptr);
+  EXPECT_EQ(capsuleRowOf('0'), nullptr);
+}
 
 TEST(CapsulePlaceTest, StartsInsideItsCell) {
   const struct {
@@ -100,6 +134,10 @@ struct CatchCase {
   bool caught;
 };
 
+void PrintTo(const CatchCase& c, std::ostream* out) {
+  *out << "width " << c.width << " centre " << c.centre << (c.caught ? " caught" : " missed");
+}
+
 class CapsuleCatchTest : public CapsuleTest, public ::testing::WithParamInterface<CatchCase> {};
 
 // The capsule of column 5 (x = 270) against paddles at their exact limits.
@@ -124,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Bounds, CapsuleCatchTest,
                                            CatchCase{100, 344.0, true},
                                            CatchCase{100, 344.1, false}, CatchCase{50, 245.0, true},
                                            CatchCase{50, 244.9, false}, CatchCase{50, 319.0, true},
-                                           CatchCase{50, 319.1, false}));
+                                           CatchCase{50, 319.1, false}),
+                         testsupport::NamedByValue());
 
 TEST_F(CapsuleTest, CatchZoneRunsFrom571To585) {
   Capsule* falling = dropTo(7, 5, 569);

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/constants.h"
+#include "base/constants.h"
 #include "objects/ball.h"
 #include "objects/brick.h"
 #include "objects/capsule.h"

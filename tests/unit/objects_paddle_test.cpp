@@ -4,7 +4,8 @@
 
 #include <ostream>
 
-#include "app/constants.h"
+#include "base/constants.h"
+#include "case_names.h"
 #include "objects/paddle.h"
 #include "rect_checks.h"
 
@@ -37,6 +38,8 @@ struct WidthCase {
   double max;
   int rightScreenX;  // the odd width ends one pixel into the panel
 };
+
+void PrintTo(const WidthCase& c, std::ostream* out) { *out << "width " << c.width; }
 
 class PaddleWidthTest : public ::testing::TestWithParam<WidthCase> {};
 
@@ -77,7 +80,8 @@ TEST_P(PaddleWidthTest, ReversedControlsMoveTheOtherWayWithinTheSameLimits) {
 INSTANTIATE_TEST_SUITE_P(Widths, PaddleWidthTest,
                          ::testing::Values(WidthCase{50, 0, 32, 582, 557},
                                            WidthCase{75, 50, 44, 570, 533},
-                                           WidthCase{100, 125, 57, 557, 507}));
+                                           WidthCase{100, 125, 57, 557, 507}),
+                         testsupport::NamedByValue());
 
 TEST(PaddleTest, ScreenRectTruncatesTheCentre) {
   Paddle paddle;
@@ -119,13 +123,18 @@ INSTANTIATE_TEST_SUITE_P(Targets, PaddleTargetTest,
                                            TargetCase{true, 100, 507},
                                            TargetCase{true, 44.5, 562.5},
                                            TargetCase{true, 569.5, 37.5}, TargetCase{true, 10, 44},
-                                           TargetCase{true, 44, 44}, TargetCase{true, 600, 570}));
+                                           TargetCase{true, 44, 44}, TargetCase{true, 600, 570}),
+                         testsupport::NamedByValue());
 
 struct ResizeCase {
   int from;
   bool grow;
   int to;
 };
+
+void PrintTo(const ResizeCase& c, std::ostream* out) {
+  *out << c.from << (c.grow ? " grows to " : " shrinks to ") << c.to;
+}
 
 class PaddleResizeTest : public ::testing::TestWithParam<ResizeCase> {};
 
@@ -149,7 +158,8 @@ TEST_P(PaddleResizeTest, GrowsAndShrinksOneStepAroundTheSameCentre) {
 INSTANTIATE_TEST_SUITE_P(Steps, PaddleResizeTest,
                          ::testing::Values(ResizeCase{50, true, 75}, ResizeCase{75, true, 100},
                                            ResizeCase{100, true, 100}, ResizeCase{100, false, 75},
-                                           ResizeCase{75, false, 50}, ResizeCase{50, false, 50}));
+                                           ResizeCase{75, false, 50}, ResizeCase{50, false, 50}),
+                         testsupport::NamedByValue());
 
 TEST(PaddleTest, GrowingAtAWallReachesPastItUntilTheNextMove) {
   Paddle paddle;

@@ -2,7 +2,8 @@
 // three brick probes in order, and disarming while in flight.
 #include <gtest/gtest.h>
 
-#include "app/constants.h"
+#include "base/constants.h"
+#include "case_names.h"
 #include "grid_fixture.h"
 #include "objects/shot.h"
 #include "rect_checks.h"
@@ -106,6 +107,14 @@ struct ProbeCase {
   int hitColumn;     // -1 when the shot passes through row 7
 };
 
+void PrintTo(const ProbeCase& c, std::ostream* out) {
+  *out << "x " << c.x << " bricks";
+  for (const auto& brick : c.placed) {
+    if (brick[0] >= 0) *out << " " << brick[1];
+  }
+  *out << " hits " << c.hitColumn;
+}
+
 class ShotProbeTest : public ShotTest, public ::testing::WithParamInterface<ProbeCase> {};
 
 // Shots reach the rows at y = 337, where the top probe lies in row 7.
@@ -136,14 +145,14 @@ TEST_P(ShotProbeTest, ProbesTopThenLeftThenRight) {
 // Column 2 spans x 107 to 156, column 3 from 157.
 INSTANTIATE_TEST_SUITE_P(
     Probes, ShotProbeTest,
-    ::testing::Values(
-        ProbeCase{130, {{7, 2}, {-1, -1}, {-1, -1}}, 2},
-        ProbeCase{159, {{7, 2}, {-1, -1}, {-1, -1}}, 2},   // left probe at 154
-        ProbeCase{155, {{7, 3}, {-1, -1}, {-1, -1}}, 3},   // right probe at 160
-        ProbeCase{159, {{7, 2}, {7, 3}, {-1, -1}}, 3},     // top before left
-        ProbeCase{152, {{7, 2}, {7, 3}, {-1, -1}}, 2},     // top before right
-        ProbeCase{157, {{7, 2}, {7, 3}, {-1, -1}}, 3},     // x = 157 is column 3
-        ProbeCase{200, {{7, 2}, {7, 4}, {-1, -1}}, -1}));  // probes 195..205 all in column 3
+    ::testing::Values(ProbeCase{130, {{7, 2}, {-1, -1}, {-1, -1}}, 2},
+                      ProbeCase{159, {{7, 2}, {-1, -1}, {-1, -1}}, 2},  // left probe at 154
+                      ProbeCase{155, {{7, 3}, {-1, -1}, {-1, -1}}, 3},  // right probe at 160
+                      ProbeCase{159, {{7, 2}, {7, 3}, {-1, -1}}, 3},    // top before left
+                      ProbeCase{152, {{7, 2}, {7, 3}, {-1, -1}}, 2},    // top before right
+                      ProbeCase{157, {{7, 2}, {7, 3}, {-1, -1}}, 3},    // x = 157 is column 3
+                      ProbeCase{200, {{7, 2}, {7, 4}, {-1, -1}}, -1}),
+    testsupport::NamedByValue());  // probes 195..205 all in column 3
 
 TEST_F(ShotTest, IndestructibleBrickStopsTheShot) {
   placeBrick(5, 5, Indestructible);

@@ -1,11 +1,11 @@
 // The pace of every loop, on clocks the test moves by hand.
-#include "app/pacer.h"
+#include "base/pacer.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/constants.h"
+#include "base/constants.h"
 
 namespace {
 

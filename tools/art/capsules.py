@@ -1,8 +1,10 @@
-"""The falling capsules: eight bonuses in cool colours with chrome caps,
-three penalties in hot colours with dark caps. Each carries its own pixel sign."""
+"""The falling capsules: the bonuses with chrome caps, the penalties with
+dark caps and warning notches, each in the colours of its row of the game's
+capsule table and with a pixel sign of its own."""
 from PIL import Image
 
 from artlib import BLACK, coverage, darken, lighten, scale
+from capsule_table import CAPSULES
 
 RIGHT = ["#..", "##.", "###", "##.", "#.."]
 LEFT = ["..#", ".##", "###", ".##", "..#"]
@@ -16,8 +18,10 @@ DIGITS = {
 HEART = [".##...##.", "#ww#.####", "#w#######", "#########", ".#######.", "..#####..",
          "...###..."]
 PLUS = ["..#..", "..#..", "#####", "..#..", "..#.."]
-REVERSE = ["......#..", "########.", "......#..", ".........", "..#......",
-           ".########", "..#......"]
+# Two bold arrows, one each way: the paddle now goes against the mouse.
+REVERSE = ["......#....", "#########..", "##########.", "#########..", "......#....",
+           "...........", "....#......", "..#########", ".##########", "..#########",
+           "....#......"]
 BOLT_UP = ["..#..", ".###.", "##w##", "..#..", "..#..", "..#..", "..#.."]
 
 
@@ -42,45 +46,32 @@ def text(s):
     return row_join(*[DIGITS[c] for c in s])
 
 
-SIGNS = [
-    text("1K"),
-    text("5K"),
-    text("10K"),
-    HEART,
-    row_join(LEFT, bar(7), RIGHT),
-    row_join(["....", "....", "#.#.", "....", "...."], BALL, gap=0),
-    row_join(PLUS, BALL),
-    row_join(BOLT_UP, BOLT_UP, gap=1),
-    REVERSE,
-    row_join(RIGHT, bar(3), LEFT),
-    row_join(["####.", ".....", "####.", ".....", "####."], BALL, gap=0),
-]
+HOURGLASS = ["#######", ".#www#.", "..###..", "...#...", "..#w#..", ".#####.", "#######"]
+FAST_FORWARD = ["#...#...", "##..##..", "###.###.", "########", "###.###.", "##..##..",
+                "#...#..."]
 
-# (body colour, sign colour) per kind. Each kind has a colour of its own:
-# the bonuses keep to the cool half of the wheel (lime, green, teal, cyan,
-# sky and royal blue, violet, a bluish gunmetal), the penalties to the hot
-# half (red, orange, crimson), so a glance tells a gift from a trap before
-# the sign is read.
-STYLES = [
-    ((72, 164, 246), (255, 236, 120)),   # 1000 points: sky blue
-    ((40, 62, 206), (255, 220, 90)),     # 5000 points: royal blue
-    ((128, 52, 214), (255, 226, 110)),   # 10000 points: violet
-    ((30, 160, 66), (255, 236, 240)),    # one more life: green
-    ((128, 178, 16), (250, 255, 236)),   # wider paddle: lime
-    ((0, 176, 186), (236, 252, 255)),    # slower balls: cyan
-    ((16, 128, 112), (240, 250, 255)),   # one more ball: teal
-    ((70, 92, 128), (255, 214, 40)),     # shooting paddle: gunmetal
-    ((196, 22, 20), (255, 230, 80)),     # reversed controls: red
-    ((234, 108, 0), (255, 244, 190)),    # narrower paddle: orange
-    ((206, 20, 104), (255, 230, 120)),   # faster balls: crimson
-]
+# The sign of each kind, by the kind's name in the game's table: a whole
+# shape of its own, so that two capsules differ at a glance even where
+# their colours are near.
+SIGNS = {
+    "Points1000": text("1K"),
+    "Points5000": text("5K"),
+    "Points10000": text("10K"),
+    "ExtraLife": HEART,
+    "WiderPaddle": row_join(LEFT, bar(7), RIGHT),
+    "SlowerBalls": HOURGLASS,
+    "ExtraBall": row_join(BALL, BALL, gap=3),
+    "ShootingPaddle": row_join(BOLT_UP, BOLT_UP, gap=1),
+    "ReversedControls": REVERSE,
+    "NarrowerPaddle": row_join(RIGHT, bar(3), LEFT),
+    "FasterBalls": FAST_FORWARD,
+}
 
 PROFILE = [1.45, 1.7, 1.4, 1.2, 1.08, 1.0, 0.96, 0.92, 0.88, 0.82, 0.76, 0.7, 0.62, 0.54, 0.46]
 
 
-def capsule(kind):
-    body, sign = STYLES[kind]
-    bonus = kind < 8
+def capsule(row):
+    body, sign, bonus = row["body"], row["sign"], row["bonus"]
     cap = (176, 186, 204) if bonus else (64, 44, 48)
     img = Image.new("RGB", (24, 15), body)
     px = img.load()
@@ -95,7 +86,7 @@ def capsule(kind):
         for x in (5, 18):
             for y in range(2, 13):
                 px[x, y] = scale(darken(body, 0.55), PROFILE[y])
-    glyph = SIGNS[kind]
+    glyph = SIGNS[row["kind"]]
     gw, gh = len(glyph[0]), len(glyph)
     ox, oy = 12 - (gw + 1) // 2, 7 - gh // 2
     palette = {"#": sign, "w": lighten(sign, 0.8), "d": darken(sign, 0.3)}
@@ -119,10 +110,12 @@ def capsule(kind):
 
 
 def sheets():
-    bonus = Image.new("RGB", (192, 15), BLACK)
-    for k in range(8):
-        bonus.paste(capsule(k), (24 * k, 0))
-    malus = Image.new("RGB", (72, 15), BLACK)
-    for k in range(8, 11):
-        malus.paste(capsule(k), (24 * (k - 8), 0))
-    return bonus, malus
+    """The bonus and the penalty sheet, each kind in its table cell."""
+    pictures = []
+    for bonus in (True, False):
+        family = [row for row in CAPSULES if row["bonus"] == bonus]
+        sheet = Image.new("RGB", (24 * len(family), 15), BLACK)
+        for row in family:
+            sheet.paste(capsule(row), (24 * row["cell"], 0))
+        pictures.append(sheet)
+    return tuple(pictures)

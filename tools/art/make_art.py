@@ -3,10 +3,12 @@
 desktop icons into packaging/, the same bytes on every run.
 
     /usr/bin/python3 tools/art/make_art.py
+    /usr/bin/python3 tools/art/make_art.py --check   # the committed files are up to date
 
 Needs Pillow (Debian's python3-pil) and the DejaVu fonts (fonts-dejavu)."""
 import os
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -94,23 +96,46 @@ def check(pictures):
     return problems
 
 
+def write(pictures, images, packaging):
+    os.makedirs(images, exist_ok=True)
+    for name, img in sorted(pictures.items()):
+        path = os.path.join(images, name)
+        if name.endswith(".jpg"):
+            save_jpeg(img, path, quality=98 if name in ("Brique.jpg", "Bonus.jpg", "Malus.jpg")
+                      else 95)
+        else:
+            save_bmp(img, path)
+    os.makedirs(packaging, exist_ok=True)
+    icon_sizes.write_icons(packaging)
+
+
+def stale(images, packaging):
+    """The committed files that differ from what the generator makes now."""
+    with tempfile.TemporaryDirectory() as tmp:
+        write(build(), os.path.join(tmp, "images"), os.path.join(tmp, "packaging"))
+        differ = []
+        for sub, committed in (("images", images), ("packaging", packaging)):
+            for name in sorted(os.listdir(os.path.join(tmp, sub))):
+                with open(os.path.join(tmp, sub, name), "rb") as made:
+                    path = os.path.join(committed, name)
+                    if not os.path.exists(path) or open(path, "rb").read() != made.read():
+                        differ.append(path)
+        return differ
+
+
 def main():
+    if sys.argv[1:] == ["--check"]:
+        differ = stale(IMAGES, PACKAGING)
+        for path in differ:
+            print(f"{path}: not what tools/art/make_art.py makes now")
+        sys.exit(1 if differ else 0)
     pictures = build()
     problems = check(pictures)
     if problems:
         for p in problems:
             print(p)
         sys.exit(1)
-    os.makedirs(IMAGES, exist_ok=True)
-    for name, img in sorted(pictures.items()):
-        path = os.path.join(IMAGES, name)
-        if name.endswith(".jpg"):
-            save_jpeg(img, path, quality=98 if name in ("Brique.jpg", "Bonus.jpg", "Malus.jpg")
-                      else 95)
-        else:
-            save_bmp(img, path)
-    os.makedirs(PACKAGING, exist_ok=True)
-    icon_sizes.write_icons(PACKAGING)
+    write(pictures, IMAGES, PACKAGING)
     print(f"{len(pictures)} pictures written to {IMAGES}")
 
 

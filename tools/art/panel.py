@@ -7,6 +7,7 @@ the top border (y 0-6) and the bottom border (y 593-599)."""
 from PIL import Image, ImageDraw
 
 from artlib import add_noise, bevel, darken, font, lighten
+from capsule_table import CAPSULES
 
 PANEL_X = 607
 BG = (30, 36, 52)
@@ -23,13 +24,6 @@ LEVEL_DIGIT = (654, 285, 670, 308)
 # One capsule row of the legend: the 15-pixel capsule and a pixel of air,
 # so that the legend and the two lines of controls fit on the plate.
 LEGEND_STEP = 16
-
-LEGEND = [
-    "1 000 points", "5 000 points", "10 000 points", "Une vie de plus", "Raquette élargie",
-    "Balles ralenties", "Une balle de plus", "Raquette canon (6 s)", "Commandes inversées",
-    "Raquette rétrécie", "Balles accélérées",
-]
-
 
 def _plate(img, box, seed):
     x0, y0, x1, y1 = box
@@ -99,14 +93,16 @@ def info_panel(bonus, malus, paddle, bricks):
     y = 329
     _text(d, (18, y), "Bonus", head, (124, 232, 136))
     y += 16
-    for k in range(11):
-        if k == 8:
+    # The game's table lists the bonuses first: the penalties' heading goes
+    # above the first penalty.
+    for kind in CAPSULES:
+        if not kind["bonus"] and kind is next(k for k in CAPSULES if not k["bonus"]):
             y += 2
             _text(d, (18, y), "Malus", head, (255, 116, 100))
             y += 16
-        sheet, cell = (bonus, k) if k < 8 else (malus, k - 8)
+        sheet, cell = (bonus if kind["bonus"] else malus), kind["cell"]
         img.paste(sheet.crop((24 * cell, 0, 24 * cell + 24, 15)), (18, y))
-        _text(d, (48, y + 7), LEGEND[k], row, TEXT, "lm")
+        _text(d, (48, y + 7), kind["legend"], row, TEXT, "lm")
         y += LEGEND_STEP
     y += 4
     d.line([(18, y), (174, y)], fill=darken(PLATE, 0.5))

@@ -11,6 +11,15 @@
 
 namespace fs = std::filesystem;
 
+std::ostream& operator<<(std::ostream& out, Outcome outcome) {
+  switch (outcome) {
+    case Outcome::GoOn: return out << "GoOn";
+    case Outcome::BackToMenu: return out << "BackToMenu";
+    case Outcome::Quit: return out << "Quit";
+  }
+  return out << "Outcome(" << static_cast<int>(outcome) << ")";
+}
+
 namespace testsupport {
 
 const std::vector<std::string>& allPictureNames() {
@@ -142,38 +151,45 @@ void drainEvents() {
   }
 }
 
-void pushMotion(int x, int y, int xrel, int yrel) {
+SDL_Event motionEvent(int x, int y, int xrel, int yrel) {
   SDL_Event event = {};
   event.type = SDL_MOUSEMOTION;
   event.motion.x = Uint16(x);
   event.motion.y = Uint16(y);
   event.motion.xrel = Sint16(xrel);
   event.motion.yrel = Sint16(yrel);
-  SDL_PushEvent(&event);
+  return event;
 }
 
-void pushButton(int x, int y, Uint8 button) {
+SDL_Event buttonEvent(int x, int y, Uint8 button) {
   SDL_Event event = {};
   event.type = SDL_MOUSEBUTTONDOWN;
   event.button.button = button;
   event.button.state = SDL_PRESSED;
   event.button.x = Uint16(x);
   event.button.y = Uint16(y);
-  SDL_PushEvent(&event);
+  return event;
 }
 
-void pushKey(SDLKey key) {
+SDL_Event keyEvent(SDLKey key) {
   SDL_Event event = {};
   event.type = SDL_KEYDOWN;
   event.key.state = SDL_PRESSED;
   event.key.keysym.sym = key;
-  SDL_PushEvent(&event);
+  return event;
 }
 
-void pushQuit() {
+SDL_Event quitEvent() {
   SDL_Event event = {};
   event.type = SDL_QUIT;
-  SDL_PushEvent(&event);
+  return event;
+}
+
+bool queue(SDL_Event event) { return SDL_PushEvent(&event) == 0; }
+
+int queuedEventCount() {
+  SDL_Event events[256];
+  return SDL_PeepEvents(events, 256, SDL_PEEKEVENT, SDL_ALLEVENTS);
 }
 
 }  // namespace testsupport

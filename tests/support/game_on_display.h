@@ -1,14 +1,15 @@
-// A game on the dummy display whose loops are paced by the test: every turn
-// a loop of the game waits for goes to a hook of the test, and no real time
-// passes.
+// Games on the dummy display for the tests, and a pacer driven by the test:
+// every turn a loop of the game waits for goes to a hook of the test, and
+// no real time passes.
 #pragma once
 #include <SDL.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "app/pacer.h"
+#include "base/pacer.h"
 #include "game/game.h"
 #include "support.h"
 
@@ -32,21 +33,46 @@ class TurnDriver {
   Uint32 clock = 0;
 };
 
-// A working directory, the dummy display and a game built in them, with the
-// driver as its pacer. `prepare` puts pictures in place before the game is
-// built; the constructor's output is kept in `output`.
-class PlayedGame {
+// A working directory, the dummy display and a game built in them.
+// `prepare` puts pictures in place before the game is built; what building
+// it printed is kept in `output`. The unit tests and the reliability tests
+// build their games with this, each with a pacer of its own.
+class GameOnDisplay {
  public:
   using Prepare = std::function<void(TempWorkDir&)>;
-  explicit PlayedGame(int lives = 3, double factor = 1.0, const Prepare& prepare = nullptr);
+  explicit GameOnDisplay(int lives = 3, double factor = 1.0, const Prepare& prepare = nullptr);
+  // Builds a new game in place of the current one, as the menu would, with
+  // the same pacer.
+  void rebuild(int lives = 3, double factor = 1.0);
+  // Destroys the current game.
+  void finish() { game.reset(); }
+  // The pacer of this game and of every one rebuilt.
+  void usePacer(const Pacer& pacer);
   Game& operator*() { return *game; }
   Game* operator->() { return game.get(); }
 
   TempWorkDir dir;
   Display display;
-  TurnDriver driver;
   std::string output;
   std::unique_ptr<Game> game;
+
+ private:
+  std::optional<Pacer> gamePacer;
+};
+
+// A game on an empty images/ unless `prepare` adds pictures, whose loops
+// the driver paces.
+class PlayedGame : public GameOnDisplay {
+ public:
+  explicit PlayedGame(int lives = 3, double factor = 1.0, const Prepare& prepare = nullptr)
+      : GameOnDisplay(lives, factor, prepare) {
+    usePacer(driver.pacer());
+  }
+  // The game goes before the driver its pacer refers to.
+  ~PlayedGame() { finish(); }
+  PlayedGame(const PlayedGame&) = delete;
+  PlayedGame& operator=(const PlayedGame&) = delete;
+  TurnDriver driver;
 };
 
 // Ball `index` set moving from (x, y) along (a, b), normalised.

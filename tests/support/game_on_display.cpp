@@ -1,4 +1,4 @@
-#include "game_support.h"
+#include "game_on_display.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +23,29 @@ void TurnDriver::endTurn() {
   }
 }
 
-PlayedGame::PlayedGame(int lives, double factor, const Prepare& prepare) {
+GameOnDisplay::GameOnDisplay(int lives, double factor, const Prepare& prepare) {
   if (prepare) prepare(dir);
+  rebuild(lives, factor);
+}
+
+void GameOnDisplay::rebuild(int lives, double factor) {
+  game.reset();
   testing::internal::CaptureStdout();
   game = std::make_unique<Game>(display.screen(), lives, factor);
   output = testing::internal::GetCapturedStdout();
-  game->setPacer(driver.pacer());
+  if (gamePacer) game->setPacer(*gamePacer);
+}
+
+void GameOnDisplay::usePacer(const Pacer& pacer) {
+  gamePacer = pacer;
+  if (game) game->setPacer(pacer);
 }
 
 void aimBall(Game& game, int index, double x, double y, int a, int b) {
   game.placeBall(index, x, y, a, b);
 }
 
-void passOn(Game& game, bool demo) { EXPECT_EQ(game.playPass(demo), -1); }
+void passOn(Game& game, bool demo) { EXPECT_EQ(game.playPass(demo), Outcome::GoOn); }
 
 void savePicture(const TempWorkDir& dir, const std::string& name, SDL_Surface* picture) {
   std::string path = dir.path() + "/images/" + name;

@@ -1,12 +1,19 @@
-// Fixtures shared by the unit tests: a working directory of the test's own
-// with chosen pictures present, absent or damaged, and SDL's dummy display.
+// What the unit and the reliability tests share: a working directory of the
+// test's own with chosen pictures present, absent or damaged, SDL's dummy
+// display, surfaces and their pixels, and the events a player makes.
 #pragma once
 #include <SDL.h>
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "game/outcome.h"
+
+// Outcomes by name in the tests' messages.
+std::ostream& operator<<(std::ostream& out, Outcome outcome);
 
 namespace testsupport {
 
@@ -103,10 +110,23 @@ std::vector<std::string> lines(const std::string& text);
 // Empties SDL's event queue.
 void drainEvents();
 
-// Queues events as a player would make them.
-void pushMotion(int x, int y, int xrel = 0, int yrel = 0);
-void pushButton(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
-void pushKey(SDLKey key);
-void pushQuit();
+// Events as a player makes them.
+SDL_Event motionEvent(int x, int y, int xrel = 0, int yrel = 0);
+SDL_Event buttonEvent(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
+SDL_Event keyEvent(SDLKey key);
+SDL_Event quitEvent();
+// SDL_PushEvent's answer: false when the queue is full.
+bool queue(SDL_Event event);
+int queuedEventCount();
+
+// Queues one such event.
+inline void pushMotion(int x, int y, int xrel = 0, int yrel = 0) {
+  queue(motionEvent(x, y, xrel, yrel));
+}
+inline void pushButton(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+  queue(buttonEvent(x, y, button));
+}
+inline void pushKey(SDLKey key) { queue(keyEvent(key)); }
+inline void pushQuit() { queue(quitEvent()); }
 
 }  // namespace testsupport

@@ -1,0 +1,11 @@
+// The side panel's numbers, cut from the digit strip: ten digits of 16 x 23,
+// digit d at x = 16 d.
+#pragma once
+#include <SDL.h>
+
+// One digit with its top-left corner at (x, y); a missing strip draws nothing.
+void blitDigit(SDL_Surface* digits, SDL_Surface* screen, int digit, int x, int y);
+
+// The score, its units at the right of the panel's well: seven digits at
+// least, zeros in front, and as many more as a larger score has.
+void drawScoreDigits(SDL_Surface* digits, SDL_Surface* screen, int score);
