@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "window_show.h"
+
 namespace {
 
 // More bands than this are sent as the one rectangle around them all.
@@ -22,6 +24,35 @@ struct Shown {
 Shown shown;
 // The window must be sent whole at the next push, whatever that push asks.
 bool repaintDue = false;
+// The frames since the layer last showed one went through its window
+// behind its back: what it holds is old.
+bool layerBehind = false;
+
+// The whole display surface, through the layer's window where that path
+// applies.
+void showWhole(SDL_Surface* screen) {
+  if (showThroughWindow(screen, nullptr, 0, true)) {
+    layerBehind = true;
+    return;
+  }
+  layerBehind = false;
+  SDL_UpdateRect(screen, 0, 0, 0, 0);
+}
+
+// Rectangles of the display surface. `wholeIfLayer`: the layer is to be
+// sent the whole surface instead, the same pixels shown at once.
+void showRects(SDL_Surface* screen, int count, SDL_Rect* rects, bool wholeIfLayer) {
+  if (showThroughWindow(screen, rects, count, false)) {
+    layerBehind = true;
+    return;
+  }
+  if (layerBehind || wholeIfLayer) {
+    layerBehind = false;
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+  } else {
+    SDL_UpdateRects(screen, count, rects);
+  }
+}
 
 bool copyMatches(const SDL_Surface* screen) {
   return shown.valid && shown.surface == screen && shown.pitch == screen->pitch &&
@@ -147,8 +178,7 @@ void presentChanges(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
   if (bands.empty()) return;
   mergeIfMany(bands);
   for (const SDL_Rect& band : bands) keepRect(screen, band);
-  if (copyIsWhole(screen)) SDL_UpdateRect(screen, 0, 0, 0, 0);
-  else SDL_UpdateRects(screen, int(bands.size()), bands.data());
+  showRects(screen, int(bands.size()), bands.data(), copyIsWhole(screen));
 }
 
 bool wholeScreen(const SDL_Rect& rect) {
@@ -158,12 +188,14 @@ bool wholeScreen(const SDL_Rect& rect) {
 }  // namespace
 
 void presentWhole(SDL_Surface* screen) {
-  if (screen != SDL_GetVideoSurface() || !copyMatches(screen)) {
+  if (screen != SDL_GetVideoSurface()) {
     SDL_UpdateRect(screen, 0, 0, 0, 0);
-    if (screen == SDL_GetVideoSurface()) {
-      keepAll(screen);
-      repaintDue = false;
-    }
+    return;
+  }
+  if (!copyMatches(screen)) {
+    showWhole(screen);
+    keepAll(screen);
+    repaintDue = false;
     return;
   }
   presentChanges(screen, {SDL_Rect{0, 0, Uint16(screen->w), Uint16(screen->h)}});
@@ -180,8 +212,12 @@ void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
       return;
     }
   }
-  if (screen != SDL_GetVideoSurface() || !copyMatches(screen)) {
+  if (screen != SDL_GetVideoSurface()) {
     SDL_UpdateRects(screen, count, rects);
+    return;
+  }
+  if (!copyMatches(screen)) {
+    showRects(screen, count, rects, false);
     return;
   }
   // Within the rectangles, what the screen already shows need not be sent.
@@ -201,6 +237,7 @@ void repaintWhole() {
 void toggleFullScreen(SDL_Surface* screen) {
   SDL_WM_ToggleFullScreen(screen);
   forgetPresented();
+  forgetLayerWindow();
 }
 
 bool presentedAsDrawn(const SDL_Surface* screen, const SDL_Rect& area) {

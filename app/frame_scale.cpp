@@ -1,0 +1,192 @@
+#include "frame_scale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+constexpr int WEIGHT_ONE = 256;
+
+// The 1.2 layer lets SDL 2 fit its picture to the window, in single
+// precision; the same sums here give the same edges to the pixel.
+WindowArea fitted(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) {
+  float wanted = float(pictureWidth) / float(pictureHeight);
+  float real = float(windowWidth) / float(windowHeight);
+  if (std::fabs(wanted - real) < 0.0001f) return WindowArea{0, 0, windowWidth, windowHeight};
+  if (wanted > real) {
+    float scale = float(windowWidth) / float(pictureWidth);
+    int height = int(std::floor(double(float(pictureHeight) * scale)));
+    return WindowArea{0, (windowHeight - height) / 2, windowWidth, height};
+  }
+  float scale = float(windowHeight) / float(pictureHeight);
+  int width = int(std::floor(double(float(pictureWidth) * scale)));
+  return WindowArea{(windowWidth - width) / 2, 0, width, windowHeight};
+}
+
+// How many picture pixels each is first made into before smoothing: none
+// for plain smoothing, all of the scale for nearest pixels.
+double wholeFactor(ScaleRule rule, double scale) {
+  switch (rule) {
+    case ScaleRule::Nearest:
+      return 0;  // no smoothing at all
+    case ScaleRule::SharpBilinear:
+      return std::max(1.0, std::floor(scale + 1e-9));
+    case ScaleRule::Bilinear:
+      break;
+  }
+  return 1;
+}
+
+// Where a window pixel whose centre falls at `centre` (in picture pixels,
+// counted from the picture's edge) samples, counted from picture pixel
+// centres: a picture pixel widened by the whole factor keeps its colour
+// flat across its middle, and only the rest of its width is smoothed into
+// its neighbour.
+double samplePosition(double centre, double factor) {
+  double pixel = std::floor(centre);
+  double fromMiddle = centre - pixel - 0.5;
+  double flat = 0.5 - 0.5 / factor;
+  double outside = fromMiddle - std::clamp(fromMiddle, -flat, flat);
+  return pixel + outside * factor;
+}
+
+Tap tapAt(double position, int pictureLength) {
+  double first = std::floor(position);
+  int weight = int(std::lround((position - first) * WEIGHT_ONE));
+  Tap tap{int(first), weight};
+  if (tap.weight == WEIGHT_ONE) tap = Tap{tap.first + 1, 0};
+  if (tap.first < 0) tap = Tap{0, 0};
+  if (tap.first >= pictureLength - 1) tap = Tap{pictureLength - 1, 0};
+  return tap;
+}
+
+Uint8 channelOf(Uint32 colour, int shift) { return Uint8((colour >> shift) & 0xFF); }
+
+struct ScaledRow {
+  int pictureRow = -1;
+  std::vector<std::uint32_t> channels;
+};
+
+}  // namespace
+
+WindowArea letterbox(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) {
+  return fitted(windowWidth, windowHeight, pictureWidth, pictureHeight);
+}
+
+AxisScale::AxisScale(int pictureLength, int windowLength, ScaleRule rule)
+    : taps_(std::size_t(windowLength)),
+      firstReaching_(std::size_t(pictureLength), windowLength),
+      lastReaching_(std::size_t(pictureLength), -1) {
+  double scale = double(windowLength) / double(pictureLength);
+  double factor = wholeFactor(rule, scale);
+  for (int index = 0; index < windowLength; ++index) {
+    double centre = (index + 0.5) / scale;
+    Tap tap = factor <= 0 ? Tap{std::clamp(int(centre), 0, pictureLength - 1), 0}
+                          : tapAt(samplePosition(centre, factor), pictureLength);
+    taps_[std::size_t(index)] = tap;
+    int last = tap.weight > 0 ? tap.first + 1 : tap.first;
+    for (int reached = tap.first; reached <= last; ++reached) {
+      firstReaching_[std::size_t(reached)] = std::min(firstReaching_[std::size_t(reached)], index);
+      lastReaching_[std::size_t(reached)] = std::max(lastReaching_[std::size_t(reached)], index);
+    }
+  }
+  // Below one window pixel a picture pixel, some reach nothing: they take
+  // the empty range at the place of the next pixel.
+  for (int index = pictureLength - 1; index >= 0; --index) {
+    if (lastReaching_[std::size_t(index)] >= 0) continue;
+    int next = index + 1 < pictureLength ? firstReaching_[std::size_t(index + 1)] : windowLength;
+    firstReaching_[std::size_t(index)] = next;
+    lastReaching_[std::size_t(index)] = next - 1;
+  }
+}
+
+FrameScaler::FrameScaler(const SDL_PixelFormat& pictureFormat, int pictureWidth,
+                         int pictureHeight, int windowWidth, int windowHeight, ScaleRule rule)
+    : pictureWidth_(pictureWidth),
+      pictureHeight_(pictureHeight),
+      area_(letterbox(windowWidth, windowHeight, pictureWidth, pictureHeight)),
+      across_(pictureWidth, area_.w, rule),
+      down_(pictureHeight, area_.h, rule),
+      colours_(std::size_t(1) << 16) {
+  SDL_PixelFormat format = pictureFormat;
+  for (Uint32 value = 0; value < colours_.size(); ++value) {
+    Uint8 red = 0;
+    Uint8 green = 0;
+    Uint8 blue = 0;
+    SDL_GetRGB(value, &format, &red, &green, &blue);
+    colours_[value] = Uint32(red) << 16 | Uint32(green) << 8 | blue;
+  }
+}
+
+WindowArea FrameScaler::reach(const SDL_Rect& pictureRect) const {
+  int left = std::clamp(int(pictureRect.x), 0, pictureWidth_ - 1);
+  int top = std::clamp(int(pictureRect.y), 0, pictureHeight_ - 1);
+  int right = std::clamp(pictureRect.x + int(pictureRect.w) - 1, left, pictureWidth_ - 1);
+  int bottom = std::clamp(pictureRect.y + int(pictureRect.h) - 1, top, pictureHeight_ - 1);
+  int x = across_.firstReaching(left);
+  int y = down_.firstReaching(top);
+  int w = across_.lastReaching(right) - x + 1;
+  int h = down_.lastReaching(bottom) - y + 1;
+  if (w <= 0 || h <= 0) return WindowArea{};
+  return WindowArea{area_.x + x, area_.y + y, w, h};
+}
+
+// One picture row scaled across the part: three channels a window pixel,
+// each in 256ths.
+void FrameScaler::scaleRow(const SDL_Surface& picture, int pictureRow, const WindowArea& part,
+                           std::vector<std::uint32_t>& channels) const {
+  const auto* row = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(picture.pixels) +
+                                                    pictureRow * picture.pitch);
+  std::size_t out = 0;
+  for (int x = part.x - area_.x; x < part.x - area_.x + part.w; ++x) {
+    const Tap& tap = across_.tap(x);
+    Uint32 left = colours_[row[tap.first]];
+    Uint32 right = tap.weight > 0 ? colours_[row[tap.first + 1]] : left;
+    auto keep = std::uint32_t(WEIGHT_ONE - tap.weight);
+    auto take = std::uint32_t(tap.weight);
+    for (int shift : {16, 8, 0}) {
+      channels[out++] = channelOf(left, shift) * keep + channelOf(right, shift) * take;
+    }
+  }
+}
+
+void FrameScaler::draw(const SDL_Surface& picture, const WindowArea& part,
+                       const WindowPixels& window) const {
+  if (part.w <= 0 || part.h <= 0) return;
+  // Two neighbouring rows never share a slot.
+  ScaledRow rows[2];
+  for (ScaledRow& row : rows) row.channels.resize(std::size_t(part.w) * 3);
+  auto scaled = [&](int pictureRow) -> const std::vector<std::uint32_t>& {
+    ScaledRow& row = rows[pictureRow & 1];
+    if (row.pictureRow != pictureRow) scaleRow(picture, pictureRow, part, row.channels);
+    row.pictureRow = pictureRow;
+    return row.channels;
+  };
+  const WindowPixelLayout& layout = window.layout;
+  const int shifts[] = {layout.redShift, layout.greenShift, layout.blueShift};
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    const Tap& tap = down_.tap(y - area_.y);
+    const std::vector<std::uint32_t>& upper = scaled(tap.first);
+    const std::vector<std::uint32_t>& lower = tap.weight > 0 ? scaled(tap.first + 1) : upper;
+    auto keep = std::uint32_t(WEIGHT_ONE - tap.weight);
+    auto take = std::uint32_t(tap.weight);
+    Uint32* out = window.pixels + std::size_t(y) * std::size_t(window.pitchPixels) + part.x;
+    for (std::size_t x = 0; x < std::size_t(part.w); ++x) {
+      Uint32 pixel = layout.opaque;
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        std::uint32_t mixed = upper[x * 3 + channel] * keep + lower[x * 3 + channel] * take;
+        pixel |= ((mixed + WEIGHT_ONE * WEIGHT_ONE / 2) >> 16) << shifts[channel];
+      }
+      out[x] = pixel;
+    }
+  }
+}
+
+void FrameScaler::drawWhole(const SDL_Surface& picture, const WindowPixels& window) const {
+  for (int y = 0; y < window.height; ++y) {
+    Uint32* row = window.pixels + std::size_t(y) * std::size_t(window.pitchPixels);
+    std::fill(row, row + window.width, window.layout.opaque);
+  }
+  draw(picture, area_, window);
+}
