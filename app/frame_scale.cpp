@@ -63,9 +63,18 @@ Tap tapAt(double position, int pictureLength) {
 
 Uint8 channelOf(Uint32 colour, int shift) { return Uint8((colour >> shift) & 0xFF); }
 
+// Two colours 0x00RRGGBB mixed, `take` 256ths of the second: red and blue
+// side by side in one product, green in another.
+Uint32 mixed(Uint32 first, Uint32 second, Uint32 take) {
+  Uint32 keep = Uint32(WEIGHT_ONE) - take;
+  Uint32 redBlue = (first & 0xFF00FF) * keep + (second & 0xFF00FF) * take + 0x800080;
+  Uint32 green = (first & 0x00FF00) * keep + (second & 0x00FF00) * take + 0x008000;
+  return ((redBlue >> 8) & 0xFF00FF) | ((green >> 8) & 0x00FF00);
+}
+
 struct ScaledRow {
   int pictureRow = -1;
-  std::vector<std::uint32_t> channels;
+  std::vector<Uint32> colours;
 };
 
 }  // namespace
@@ -132,22 +141,17 @@ WindowArea FrameScaler::reach(const SDL_Rect& pictureRect) const {
   return WindowArea{area_.x + x, area_.y + y, w, h};
 }
 
-// One picture row scaled across the part: three channels a window pixel,
-// each in 256ths.
+// One picture row scaled across the part, a colour 0x00RRGGBB a window pixel.
 void FrameScaler::scaleRow(const SDL_Surface& picture, int pictureRow, const WindowArea& part,
-                           std::vector<std::uint32_t>& channels) const {
+                           std::vector<Uint32>& colours) const {
   const auto* row = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(picture.pixels) +
                                                     pictureRow * picture.pitch);
-  std::size_t out = 0;
+  Uint32* out = colours.data();
   for (int x = part.x - area_.x; x < part.x - area_.x + part.w; ++x) {
     const Tap& tap = across_.tap(x);
     Uint32 left = colours_[row[tap.first]];
-    Uint32 right = tap.weight > 0 ? colours_[row[tap.first + 1]] : left;
-    auto keep = std::uint32_t(WEIGHT_ONE - tap.weight);
-    auto take = std::uint32_t(tap.weight);
-    for (int shift : {16, 8, 0}) {
-      channels[out++] = channelOf(left, shift) * keep + channelOf(right, shift) * take;
-    }
+    *out++ = tap.weight == 0 ? left
+                             : mixed(left, colours_[row[tap.first + 1]], Uint32(tap.weight));
   }
 }
 
@@ -156,29 +160,29 @@ void FrameScaler::draw(const SDL_Surface& picture, const WindowArea& part,
   if (part.w <= 0 || part.h <= 0) return;
   // Two neighbouring rows never share a slot.
   ScaledRow rows[2];
-  for (ScaledRow& row : rows) row.channels.resize(std::size_t(part.w) * 3);
-  auto scaled = [&](int pictureRow) -> const std::vector<std::uint32_t>& {
+  for (ScaledRow& row : rows) row.colours.resize(std::size_t(part.w));
+  auto scaled = [&](int pictureRow) -> const std::vector<Uint32>& {
     ScaledRow& row = rows[pictureRow & 1];
-    if (row.pictureRow != pictureRow) scaleRow(picture, pictureRow, part, row.channels);
+    if (row.pictureRow != pictureRow) scaleRow(picture, pictureRow, part, row.colours);
     row.pictureRow = pictureRow;
-    return row.channels;
+    return row.colours;
   };
   const WindowPixelLayout& layout = window.layout;
-  const int shifts[] = {layout.redShift, layout.greenShift, layout.blueShift};
+  bool asKept = layout.redShift == 16 && layout.greenShift == 8 && layout.blueShift == 0;
   for (int y = part.y; y < part.y + part.h; ++y) {
     const Tap& tap = down_.tap(y - area_.y);
-    const std::vector<std::uint32_t>& upper = scaled(tap.first);
-    const std::vector<std::uint32_t>& lower = tap.weight > 0 ? scaled(tap.first + 1) : upper;
-    auto keep = std::uint32_t(WEIGHT_ONE - tap.weight);
-    auto take = std::uint32_t(tap.weight);
+    const std::vector<Uint32>& upper = scaled(tap.first);
+    const std::vector<Uint32>& lower = tap.weight > 0 ? scaled(tap.first + 1) : upper;
+    auto take = Uint32(tap.weight);
     Uint32* out = window.pixels + std::size_t(y) * std::size_t(window.pitchPixels) + part.x;
     for (std::size_t x = 0; x < std::size_t(part.w); ++x) {
-      Uint32 pixel = layout.opaque;
-      for (std::size_t channel = 0; channel < 3; ++channel) {
-        std::uint32_t mixed = upper[x * 3 + channel] * keep + lower[x * 3 + channel] * take;
-        pixel |= ((mixed + WEIGHT_ONE * WEIGHT_ONE / 2) >> 16) << shifts[channel];
+      Uint32 colour = take == 0 ? upper[x] : mixed(upper[x], lower[x], take);
+      if (!asKept) {
+        colour = Uint32(channelOf(colour, 16)) << layout.redShift |
+                 Uint32(channelOf(colour, 8)) << layout.greenShift |
+                 Uint32(channelOf(colour, 0)) << layout.blueShift;
       }
-      out[x] = pixel;
+      out[x] = colour | layout.opaque;
     }
   }
 }

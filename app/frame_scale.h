@@ -8,7 +8,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <cstdint>
 #include <vector>
 
 // A rectangle of window pixels.
@@ -92,12 +91,12 @@ class FrameScaler {
 
  private:
   void scaleRow(const SDL_Surface& picture, int pictureRow, const WindowArea& part,
-                std::vector<std::uint32_t>& channels) const;
+                std::vector<Uint32>& colours) const;
 
   int pictureWidth_;
   int pictureHeight_;
   WindowArea area_;
   AxisScale across_;
   AxisScale down_;
-  std::vector<std::uint32_t> colours_;  // 0x00RRGGBB of every 16-bit pixel value
+  std::vector<Uint32> colours_;  // 0x00RRGGBB of every 16-bit pixel value
 };
