@@ -28,12 +28,9 @@ WindowArea fitted(int windowWidth, int windowHeight, int pictureWidth, int pictu
 // for plain smoothing, all of the scale for nearest pixels.
 double wholeFactor(ScaleRule rule, double scale) {
   switch (rule) {
-    case ScaleRule::Nearest:
-      return 0;  // no smoothing at all
-    case ScaleRule::SharpBilinear:
-      return std::max(1.0, std::floor(scale + 1e-9));
-    case ScaleRule::Bilinear:
-      break;
+    case ScaleRule::Nearest: return 0;  // no smoothing at all
+    case ScaleRule::SharpBilinear: return std::max(1.0, std::floor(scale + 1e-9));
+    case ScaleRule::Bilinear: break;
   }
   return 1;
 }
@@ -110,8 +107,8 @@ AxisScale::AxisScale(int pictureLength, int windowLength, ScaleRule rule)
   }
 }
 
-FrameScaler::FrameScaler(const SDL_PixelFormat& pictureFormat, int pictureWidth,
-                         int pictureHeight, int windowWidth, int windowHeight, ScaleRule rule)
+FrameScaler::FrameScaler(const SDL_PixelFormat& pictureFormat, int pictureWidth, int pictureHeight,
+                         int windowWidth, int windowHeight, ScaleRule rule)
     : pictureWidth_(pictureWidth),
       pictureHeight_(pictureHeight),
       area_(letterbox(windowWidth, windowHeight, pictureWidth, pictureHeight)),
@@ -150,8 +147,7 @@ void FrameScaler::scaleRow(const SDL_Surface& picture, int pictureRow, const Win
   for (int x = part.x - area_.x; x < part.x - area_.x + part.w; ++x) {
     const Tap& tap = across_.tap(x);
     Uint32 left = colours_[row[tap.first]];
-    *out++ = tap.weight == 0 ? left
-                             : mixed(left, colours_[row[tap.first + 1]], Uint32(tap.weight));
+    *out++ = tap.weight == 0 ? left : mixed(left, colours_[row[tap.first + 1]], Uint32(tap.weight));
   }
 }
 

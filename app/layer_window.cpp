@@ -130,8 +130,8 @@ bool layerWindowPixels(WindowPixels& pixels) {
   pixels.pitchPixels = surface->pitch / 4;
   pixels.width = surface->w;
   pixels.height = surface->h;
-  pixels.layout = WindowPixelLayout{format.redShift, format.greenShift, format.blueShift,
-                                    format.alphaMask};
+  pixels.layout =
+      WindowPixelLayout{format.redShift, format.greenShift, format.blueShift, format.alphaMask};
   return true;
 }
 

@@ -74,9 +74,9 @@ bool showThroughWindow(const SDL_Surface* screen, const SDL_Rect* rects, int cou
     shown.inspected = true;
   }
   WindowPixels window;
-  bool onWindow = screen->format->BytesPerPixel == 2 &&
-                  choosePresentPath(shown.offer, [&window] { return layerWindowPixels(window); }) ==
-                      PresentPath::WindowFramebuffer;
+  bool onWindow = screen->format->BytesPerPixel == 2 && choosePresentPath(shown.offer, [&window] {
+                                                          return layerWindowPixels(window);
+                                                        }) == PresentPath::WindowFramebuffer;
   if (!onWindow) {
     shown.wholeDue = true;
     return false;

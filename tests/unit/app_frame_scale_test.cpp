@@ -2,13 +2,13 @@
 // 1.2 layer puts it, so that its mapping of the mouse still holds), how a
 // one-pixel stroke comes out wherever it falls, whole factors exact, and a
 // change drawn again alone giving the same window as the whole frame.
-#include "app/frame_scale.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include "app/frame_scale.h"
 
 namespace {
 
@@ -44,13 +44,13 @@ TEST(FrameScale, ThePictureLiesWhereTheLayerPutsIt) {
     int width, height;
     WindowArea expected;
   } cases[] = {
-      {800, 600, {0, 0, 800, 600}},         // a window: no scaling
-      {1920, 1080, {240, 0, 1440, 1080}},   // 1.8 times, bars at the sides
-      {3840, 2160, {480, 0, 2880, 2160}},   // 3.6 times
-      {1600, 1200, {0, 0, 1600, 1200}},     // the same shape: the whole window
-      {1280, 1024, {0, 32, 1280, 960}},     // narrower: bars above and below
-      {1366, 768, {171, 0, 1024, 768}},     // an odd margin rounds down on the left
-      {2560, 1080, {560, 0, 1440, 1080}},   // wide
+      {800, 600, {0, 0, 800, 600}},        // a window: no scaling
+      {1920, 1080, {240, 0, 1440, 1080}},  // 1.8 times, bars at the sides
+      {3840, 2160, {480, 0, 2880, 2160}},  // 3.6 times
+      {1600, 1200, {0, 0, 1600, 1200}},    // the same shape: the whole window
+      {1280, 1024, {0, 32, 1280, 960}},    // narrower: bars above and below
+      {1366, 768, {171, 0, 1024, 768}},    // an odd margin rounds down on the left
+      {2560, 1080, {560, 0, 1440, 1080}},  // wide
   };
   for (const Case& c : cases) {
     WindowArea area = letterbox(c.width, c.height, WIDTH, HEIGHT);
@@ -138,8 +138,8 @@ TEST(FrameScale, ColoursAndBarsInTheWindowsOwnLayout) {
 // window is the one the whole new frame gives, to the pixel.
 TEST(FrameScale, AChangeDrawnAloneGivesTheWholeFramesWindow) {
   const SDL_Rect changes[] = {
-      {0, 0, 1, 1},        {799, 599, 1, 1}, {0, 300, 800, 1}, {400, 0, 1, 600},
-      {123, 457, 13, 11},  {600, 0, 200, 600}, {301, 299, 2, 3},
+      {0, 0, 1, 1},       {799, 599, 1, 1},   {0, 300, 800, 1}, {400, 0, 1, 600},
+      {123, 457, 13, 11}, {600, 0, 200, 600}, {301, 299, 2, 3},
   };
   for (auto [width, height] :
        {std::pair{1920, 1080}, std::pair{3840, 2160}, std::pair{1280, 1024}, std::pair{800, 600}}) {
