@@ -99,11 +99,13 @@ AxisScale::AxisScale(int pictureLength, int windowLength, ScaleRule rule)
   }
   // Below one window pixel a picture pixel, some reach nothing: they take
   // the empty range at the place of the next pixel.
-  for (int index = pictureLength - 1; index >= 0; --index) {
-    if (lastReaching_[std::size_t(index)] >= 0) continue;
-    int next = index + 1 < pictureLength ? firstReaching_[std::size_t(index + 1)] : windowLength;
-    firstReaching_[std::size_t(index)] = next;
-    lastReaching_[std::size_t(index)] = next - 1;
+  int next = windowLength;
+  for (std::size_t index = firstReaching_.size(); index-- > 0;) {
+    if (lastReaching_[index] < 0) {
+      firstReaching_[index] = next;
+      lastReaching_[index] = next - 1;
+    }
+    next = firstReaching_[index];
   }
 }
 
