@@ -116,15 +116,25 @@ FrameScaler::FrameScaler(const SDL_PixelFormat& pictureFormat, int pictureWidth,
       area_(letterbox(windowWidth, windowHeight, pictureWidth, pictureHeight)),
       across_(pictureWidth, area_.w, rule),
       down_(pictureHeight, area_.h, rule),
-      colours_(std::size_t(1) << 16) {
+      channels_{channelTable(pictureFormat, pictureFormat.Rmask, pictureFormat.Rshift),
+                channelTable(pictureFormat, pictureFormat.Gmask, pictureFormat.Gshift),
+                channelTable(pictureFormat, pictureFormat.Bmask, pictureFormat.Bshift)} {}
+
+// Each channel's values as SDL reads them back, placed as in 0x00RRGGBB:
+// a few dozen entries a channel stay in the nearest cache, where a table of
+// every 16-bit value would not.
+FrameScaler::Channel FrameScaler::channelTable(const SDL_PixelFormat& pictureFormat, Uint32 mask,
+                                               Uint8 shift) {
   SDL_PixelFormat format = pictureFormat;
-  for (Uint32 value = 0; value < colours_.size(); ++value) {
+  Channel channel{mask, shift, std::vector<Uint32>((mask >> shift) + 1)};
+  for (Uint32 value = 0; value < channel.colours.size(); ++value) {
     Uint8 red = 0;
     Uint8 green = 0;
     Uint8 blue = 0;
-    SDL_GetRGB(value, &format, &red, &green, &blue);
-    colours_[value] = Uint32(red) << 16 | Uint32(green) << 8 | blue;
+    SDL_GetRGB(value << shift, &format, &red, &green, &blue);
+    channel.colours[value] = Uint32(red) << 16 | Uint32(green) << 8 | blue;
   }
+  return channel;
 }
 
 WindowArea FrameScaler::reach(const SDL_Rect& pictureRect) const {
@@ -148,8 +158,8 @@ void FrameScaler::scaleRow(const SDL_Surface& picture, int pictureRow, const Win
   Uint32* out = colours.data();
   for (int x = part.x - area_.x; x < part.x - area_.x + part.w; ++x) {
     const Tap& tap = across_.tap(x);
-    Uint32 left = colours_[row[tap.first]];
-    *out++ = tap.weight == 0 ? left : mixed(left, colours_[row[tap.first + 1]], Uint32(tap.weight));
+    Uint32 left = colourOf(row[tap.first]);
+    *out++ = tap.weight == 0 ? left : mixed(left, colourOf(row[tap.first + 1]), Uint32(tap.weight));
   }
 }
 

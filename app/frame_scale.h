@@ -98,5 +98,19 @@ class FrameScaler {
   WindowArea area_;
   AxisScale across_;
   AxisScale down_;
-  std::vector<Uint32> colours_;  // 0x00RRGGBB of every 16-bit pixel value
+  struct Channel {
+    Uint32 mask;
+    Uint8 shift;
+    std::vector<Uint32> colours;
+  };
+  static Channel channelTable(const SDL_PixelFormat& pictureFormat, Uint32 mask, Uint8 shift);
+  // 0x00RRGGBB of a 16-bit pixel.
+  Uint32 colourOf(Uint16 pixel) const {
+    Uint32 colour = 0;
+    for (const Channel& channel : channels_) {
+      colour |= channel.colours[(pixel & channel.mask) >> channel.shift];
+    }
+    return colour;
+  }
+  Channel channels_[3];
 };
