@@ -91,11 +91,16 @@ read_back() {
 }
 
 # Reads back until the screen matches (the window may still be taking its
-# size, a repaint be on its way); fails after $3 tries.
+# size, a repaint be on its way) and, given the name of an earlier read, the
+# frame differs from that one's (play has gone on); fails after 25 tries.
 await_read_back() {
-  local name=$1 wanted=$2 tries=${3:-25}
+  local name=$1 wanted=$2 earlier=${3:-} tries=25
   while ((tries-- > 0)); do
-    read_back "$name" "$wanted" && return 0
+    if read_back "$name" "$wanted"; then
+      [[ -z $earlier ]] && return 0
+      cmp -s "$out/$name.raw" "$out/$earlier.raw" || return 0
+      value+=", the frame of $earlier still"
+    fi
     sleep 0.2
   done
   fail "$name: $value"
@@ -117,8 +122,8 @@ play_at() {
 
   click_scaled Demo.bmp 250 340 "$scale" "$margin"
   await_read_back "$size-demo" play
-  sleep 1  # a second of play: the ball and the paddle on the move
-  await_read_back "$size-demo-played" play 1
+  xdotool click 1 || fail "$size: launch"
+  await_read_back "$size-demo-played" play "$size-demo"
 
   xmessage -geometry 420x260+$((width / 3))+$((height / 3)) "over the game" &
   cover_pid=$!
@@ -135,7 +140,9 @@ play_at() {
   # In a window the picture is not scaled.
   wait_for 50 bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 800x600'" ||
     fail "$size: no 800 x 600 window"
-  sleep 0.5  # openbox places the window
+  # Placed and framed by openbox.
+  wait_for 50 bash -c "xprop -id '$window' _NET_FRAME_EXTENTS | grep = | grep -qv '0, 0, 0, 0'" ||
+    fail "$size: the window was not framed"
   click_scaled PleinEcran.bmp 210 450 1 0
   await_read_back "$size-full-screen-again" other
   click_scaled Retour.bmp 250 550 "$scale" "$margin"
@@ -143,8 +150,7 @@ play_at() {
   click_scaled NouveauJeu.bmp 250 270 "$scale" "$margin"
   await_read_back "$size-game" play
   xdotool mousemove_relative -- -120 0 click 1 || fail "$size: paddle and launch"
-  sleep 1
-  await_read_back "$size-game-played" play 1
+  await_read_back "$size-game-played" play "$size-game"
 
   kill -TERM "$pid"
   await_end 100 || fail "$size: the program did not end on SIGTERM"
