@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Full screen on 1920 x 1080 and 3840 x 2160 screens under openbox: the menu
 # clicked, the demonstration and a game played, another window over the
-# game and gone, a switch to a window and back. After each, the screen is
+# game and gone, a switch to a window and back. After each (in the window
+# too, unscaled there), the screen is
 # read back and compared pixel for pixel with the frame the game showed
 # (held still meanwhile by tests/e2e/hold_shim.c), scaled as the game
 # scales it; and the game shows it all through the layer's window, never
@@ -68,8 +69,9 @@ click_scaled() {
   xdotool click 1 || fail "click on $picture"
 }
 
-# Holds the game still at the end of a turn, reads the screen back and
-# compares it with the frame held; succeeds when every pixel is the one
+# Holds the game still at the end of a turn, reads the screen back (in a
+# window, only the game's window: $shown, $shown_width x $shown_height)
+# and compares it with the frame held; succeeds when every pixel is the one
 # the scaled frame gives and the frame shows $2 (menu, play, other, any).
 # Leaves what it saw in $value.
 read_back() {
@@ -77,11 +79,11 @@ read_back() {
   rm -f "$hold/frame.raw" "$hold/held"
   : >"$hold/ask"
   wait_for 50 test -e "$hold/held" || fail "$name: the program did not hold"
-  import -window root -depth 8 "ppm:$out/$name.ppm" || fail "$name: screenshot"
+  import -window "$shown" -depth 8 "ppm:$out/$name.ppm" || fail "$name: screenshot"
   cp "$hold/frame.raw" "$out/$name.raw" || fail "$name: no frame"
   rm -f "$hold/held"
-  pushes=$("$scaled_frame" "$out/$name.raw" "$width" "$height" "$out/$name-expected.ppm") ||
-    fail "$name: cannot scale the frame"
+  pushes=$("$scaled_frame" "$out/$name.raw" "$shown_width" "$shown_height" \
+    "$out/$name-expected.ppm") || fail "$name: cannot scale the frame"
   mismatched=$("$python" "$readback" compare "$out/$name.raw" "$out/$name-expected.ppm" \
     "$out/$name.ppm" "$out/$name-diff.png")
   kind=$("$python" "$readback" kind "$out/$name.raw" "$source")
@@ -109,6 +111,7 @@ await_read_back() {
 play_at() {
   local size=$1
   width=${size%x*} height=${size#*x}
+  shown=root shown_width=$width shown_height=$height
   local scale margin
   scale=$(awk -v h="$height" 'BEGIN { print h / 600 }')
   margin=$(awk -v w="$width" -v s="$scale" 'BEGIN { printf "%d", (w - int(800 * s)) / 2 }')
@@ -143,6 +146,9 @@ play_at() {
   # Placed and framed by openbox.
   wait_for 50 bash -c "xprop -id '$window' _NET_FRAME_EXTENTS | grep = | grep -qv '0, 0, 0, 0'" ||
     fail "$size: the window was not framed"
+  shown=$window shown_width=800 shown_height=600
+  await_read_back "$size-window" other
+  shown=root shown_width=$width shown_height=$height
   click_scaled PleinEcran.bmp 210 450 1 0
   await_read_back "$size-full-screen-again" other
   click_scaled Retour.bmp 250 550 "$scale" "$margin"
