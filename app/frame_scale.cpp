@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -151,15 +152,37 @@ WindowArea FrameScaler::reach(const SDL_Rect& pictureRect) const {
 }
 
 // One picture row scaled across the part, a colour 0x00RRGGBB a window pixel.
+// Each picture pixel is read once: several window pixels take it.
 void FrameScaler::scaleRow(const SDL_Surface& picture, int pictureRow, const WindowArea& part,
                            std::vector<Uint32>& colours) const {
   const auto* row = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(picture.pixels) +
                                                     pictureRow * picture.pitch);
+  int from = part.x - area_.x;
+  int first = across_.tap(from).first;
+  int last = std::min(across_.tap(from + part.w - 1).first + 1, pictureWidth_ - 1);
+  std::vector<Uint32>& read = pictureColours_;
+  read.resize(std::size_t(last - first + 1));
+  for (int x = first; x <= last; ++x) read[std::size_t(x - first)] = colourOf(row[x]);
   Uint32* out = colours.data();
-  for (int x = part.x - area_.x; x < part.x - area_.x + part.w; ++x) {
+  for (int x = from; x < from + part.w; ++x) {
     const Tap& tap = across_.tap(x);
-    Uint32 left = colourOf(row[tap.first]);
-    *out++ = tap.weight == 0 ? left : mixed(left, colourOf(row[tap.first + 1]), Uint32(tap.weight));
+    const Uint32* at = &read[std::size_t(tap.first - first)];
+    *out++ = tap.weight == 0 ? at[0] : mixed(at[0], at[1], Uint32(tap.weight));
+  }
+}
+
+// A row of colours 0x00RRGGBB put in the window's layout.
+void FrameScaler::put(const Uint32* colours, std::size_t count, const WindowPixelLayout& layout,
+                      Uint32* out) {
+  bool asKept = layout.redShift == 16 && layout.greenShift == 8 && layout.blueShift == 0;
+  for (std::size_t x = 0; x < count; ++x) {
+    Uint32 colour = colours[x];
+    if (!asKept) {
+      colour = Uint32(channelOf(colour, 16)) << layout.redShift |
+               Uint32(channelOf(colour, 8)) << layout.greenShift |
+               Uint32(channelOf(colour, 0)) << layout.blueShift;
+    }
+    out[x] = colour | layout.opaque;
   }
 }
 
@@ -175,23 +198,28 @@ void FrameScaler::draw(const SDL_Surface& picture, const WindowArea& part,
     row.pictureRow = pictureRow;
     return row.colours;
   };
-  const WindowPixelLayout& layout = window.layout;
-  bool asKept = layout.redShift == 16 && layout.greenShift == 8 && layout.blueShift == 0;
+  std::vector<Uint32> mixedRow(std::size_t(part.w));
+  auto width = std::size_t(part.w);
+  const Uint32* previous = nullptr;
+  const Tap* previousTap = nullptr;
   for (int y = part.y; y < part.y + part.h; ++y) {
     const Tap& tap = down_.tap(y - area_.y);
-    const std::vector<Uint32>& upper = scaled(tap.first);
-    const std::vector<Uint32>& lower = tap.weight > 0 ? scaled(tap.first + 1) : upper;
-    auto take = Uint32(tap.weight);
     Uint32* out = window.pixels + std::size_t(y) * std::size_t(window.pitchPixels) + part.x;
-    for (std::size_t x = 0; x < std::size_t(part.w); ++x) {
-      Uint32 colour = take == 0 ? upper[x] : mixed(upper[x], lower[x], take);
-      if (!asKept) {
-        colour = Uint32(channelOf(colour, 16)) << layout.redShift |
-                 Uint32(channelOf(colour, 8)) << layout.greenShift |
-                 Uint32(channelOf(colour, 0)) << layout.blueShift;
+    // Rows that sample alike, as most do when scaling up, are copies.
+    if (previousTap && previousTap->first == tap.first && previousTap->weight == tap.weight) {
+      std::memcpy(out, previous, width * sizeof(Uint32));
+    } else if (tap.weight == 0) {
+      put(scaled(tap.first).data(), width, window.layout, out);
+    } else {
+      const std::vector<Uint32>& upper = scaled(tap.first);
+      const std::vector<Uint32>& lower = scaled(tap.first + 1);
+      for (std::size_t x = 0; x < width; ++x) {
+        mixedRow[x] = mixed(upper[x], lower[x], Uint32(tap.weight));
       }
-      out[x] = colour | layout.opaque;
+      put(mixedRow.data(), width, window.layout, out);
     }
+    previous = out;
+    previousTap = &tap;
   }
 }
 

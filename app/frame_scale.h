@@ -8,6 +8,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
 #include <vector>
 
 // A rectangle of window pixels.
@@ -92,6 +93,8 @@ class FrameScaler {
  private:
   void scaleRow(const SDL_Surface& picture, int pictureRow, const WindowArea& part,
                 std::vector<Uint32>& colours) const;
+  static void put(const Uint32* colours, std::size_t count, const WindowPixelLayout& layout,
+                  Uint32* out);
 
   int pictureWidth_;
   int pictureHeight_;
@@ -113,4 +116,5 @@ class FrameScaler {
     return colour;
   }
   Channel channels_[3];
+  mutable std::vector<Uint32> pictureColours_;  // a row's picture pixels read, for scaleRow
 };
