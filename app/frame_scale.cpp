@@ -161,8 +161,8 @@ void FrameScaler::scaleRow(const SDL_Surface& picture, int pictureRow, const Win
   int first = across_.tap(from).first;
   int last = std::min(across_.tap(from + part.w - 1).first + 1, pictureWidth_ - 1);
   std::vector<Uint32>& read = pictureColours_;
-  read.resize(std::size_t(last - first + 1));
-  for (int x = first; x <= last; ++x) read[std::size_t(x - first)] = colourOf(row[x]);
+  read.clear();
+  for (int x = first; x <= last; ++x) read.push_back(colourOf(row[x]));
   Uint32* out = colours.data();
   for (int x = from; x < from + part.w; ++x) {
     const Tap& tap = across_.tap(x);
