@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "window_show.h"
 
 namespace {
 
@@ -65,18 +68,39 @@ void keepRect(const SDL_Surface* screen, const SDL_Rect& rect) {
   }
 }
 
+// The first and the last byte at which two spans differ, compared eight
+// bytes at a time; false when they are the same.
+bool differingBytes(const Uint8* now, const Uint8* before, int length, int& first, int& last) {
+  constexpr int WORD = int(sizeof(std::uint64_t));
+  // Most rows are the same: the library's compare says so fastest.
+  if (std::memcmp(now, before, std::size_t(length)) == 0) return false;
+  auto differs = [&](int at) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::memcpy(&a, now + at, sizeof a);
+    std::memcpy(&b, before + at, sizeof b);
+    return a != b;
+  };
+  int from = 0;
+  while (from + WORD <= length && !differs(from)) from += WORD;
+  while (now[from] == before[from]) ++from;
+  int to = length;
+  while (to - WORD >= from && !differs(to - WORD)) to -= WORD;
+  while (now[to - 1] == before[to - 1]) --to;
+  first = from;
+  last = to - 1;
+  return true;
+}
+
 // The columns from the first to the last pixel of row y within the area
 // that differ from the copy; false when none does.
 bool changedSpan(const SDL_Surface* screen, const SDL_Rect& area, int y, int& first, int& last) {
   int bytes = screen->format->BytesPerPixel;
   const Uint8* now = rowOf(screen, y) + area.x * bytes;
   const Uint8* before = &shown.pixels[copyOffset(y, area.x, bytes)];
-  int spanBytes = area.w * bytes;
-  if (std::memcmp(now, before, std::size_t(spanBytes)) == 0) return false;
   int from = 0;
-  while (std::memcmp(now + from, before + from, std::size_t(bytes)) == 0) from += bytes;
-  int to = spanBytes - bytes;
-  while (std::memcmp(now + to, before + to, std::size_t(bytes)) == 0) to -= bytes;
+  int to = 0;
+  if (!differingBytes(now, before, area.w * bytes, from, to)) return false;
   first = area.x + from / bytes;
   last = area.x + to / bytes;
   return true;
@@ -130,6 +154,37 @@ bool copyIsWhole(const SDL_Surface* screen) {
   return std::memcmp(shown.pixels.data(), rowOf(screen, 0), shown.pixels.size()) == 0;
 }
 
+// The frames since the layer last showed one went through its window
+// behind its back: what it holds is old.
+bool layerBehind = false;
+
+// The whole display surface, through the layer's window where that path
+// applies.
+void showWhole(SDL_Surface* screen) {
+  if (showThroughWindow(screen, nullptr, 0, true)) {
+    layerBehind = true;
+    return;
+  }
+  layerBehind = false;
+  SDL_UpdateRect(screen, 0, 0, 0, 0);
+}
+
+// Rectangles of the display surface. `wholeWhenKept`: when the copy holds
+// the whole surface, the layer is sent the whole surface instead, the same
+// pixels shown at once.
+void showRects(SDL_Surface* screen, int count, SDL_Rect* rects, bool wholeWhenKept) {
+  if (showThroughWindow(screen, rects, count, false)) {
+    layerBehind = true;
+    return;
+  }
+  if (layerBehind || (wholeWhenKept && copyIsWhole(screen))) {
+    layerBehind = false;
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+  } else {
+    SDL_UpdateRects(screen, count, rects);
+  }
+}
+
 // Sends the changed parts of the areas and keeps them in the copy.
 //
 // The 1.2 layer over SDL 2 shows a push of part of the screen only when it
@@ -147,8 +202,34 @@ void presentChanges(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
   if (bands.empty()) return;
   mergeIfMany(bands);
   for (const SDL_Rect& band : bands) keepRect(screen, band);
-  if (copyIsWhole(screen)) SDL_UpdateRect(screen, 0, 0, 0, 0);
-  else SDL_UpdateRects(screen, int(bands.size()), bands.data());
+  showRects(screen, int(bands.size()), bands.data(), true);
+}
+
+bool inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The rectangles clipped, but for those that lie within another: a pass
+// lists every cell's capsule, most of them resting inside the bricks'
+// rectangle, and each would be compared with the copy again.
+std::vector<SDL_Rect> withinOthersLeftOut(const SDL_Surface* screen, int count,
+                                          const SDL_Rect* rects) {
+  std::vector<SDL_Rect> areas;
+  areas.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) areas.push_back(clipped(screen, rects[i]));
+  std::vector<SDL_Rect> kept;
+  kept.reserve(areas.size());
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    bool within = false;
+    for (std::size_t j = 0; j < areas.size() && !within; ++j) {
+      // Of two equal rectangles the first is kept.
+      bool equal = inside(areas[j], areas[i]) && inside(areas[i], areas[j]);
+      within = j != i && inside(areas[i], areas[j]) && (!equal || j < i);
+    }
+    if (!within) kept.push_back(areas[i]);
+  }
+  return kept;
 }
 
 bool wholeScreen(const SDL_Rect& rect) {
@@ -158,12 +239,14 @@ bool wholeScreen(const SDL_Rect& rect) {
 }  // namespace
 
 void presentWhole(SDL_Surface* screen) {
-  if (screen != SDL_GetVideoSurface() || !copyMatches(screen)) {
+  if (screen != SDL_GetVideoSurface()) {
     SDL_UpdateRect(screen, 0, 0, 0, 0);
-    if (screen == SDL_GetVideoSurface()) {
-      keepAll(screen);
-      repaintDue = false;
-    }
+    return;
+  }
+  if (!copyMatches(screen)) {
+    showWhole(screen);
+    keepAll(screen);
+    repaintDue = false;
     return;
   }
   presentChanges(screen, {SDL_Rect{0, 0, Uint16(screen->w), Uint16(screen->h)}});
@@ -180,15 +263,16 @@ void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
       return;
     }
   }
-  if (screen != SDL_GetVideoSurface() || !copyMatches(screen)) {
+  if (screen != SDL_GetVideoSurface()) {
     SDL_UpdateRects(screen, count, rects);
     return;
   }
+  if (!copyMatches(screen)) {
+    showRects(screen, count, rects, false);
+    return;
+  }
   // Within the rectangles, what the screen already shows need not be sent.
-  std::vector<SDL_Rect> areas;
-  areas.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) areas.push_back(clipped(screen, rects[i]));
-  presentChanges(screen, areas);
+  presentChanges(screen, withinOthersLeftOut(screen, count, rects));
 }
 
 void forgetPresented() { shown.valid = false; }
@@ -201,6 +285,7 @@ void repaintWhole() {
 void toggleFullScreen(SDL_Surface* screen) {
   SDL_WM_ToggleFullScreen(screen);
   forgetPresented();
+  forgetLayerWindow();
 }
 
 bool presentedAsDrawn(const SDL_Surface* screen, const SDL_Rect& area) {

@@ -9,6 +9,12 @@
 // sends only the rows that differ from it: the screen then shows exactly
 // what a whole push would have shown. Rectangle pushes likewise send only
 // what changed within the rectangles.
+//
+// Where the 1.2 layer draws with SDL 2's software renderer on X11, what
+// changed is scaled into the layer's own window by the game and only those
+// rectangles are sent (window_show.h); elsewhere the layer is pushed.
+// Either way the game draws, switches modes and reads its events through
+// SDL 1.2 alone.
 #pragma once
 #include <SDL.h>
 

@@ -8,11 +8,13 @@ import json
 import os
 import signal
 import random
+import select
 import statistics
 import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 BANNER = "....... Bon Jeu ......."
@@ -99,6 +101,65 @@ class XTest:
         return data
 
 
+class XDamageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 23)]
+
+
+class ShownFrames:
+    """What the X server is asked to show, counted by the X server itself:
+    the DAMAGE extension reports every rectangle drawn on the screen, and a
+    frame is a run of reports less than FRAME_GAP_NS apart."""
+
+    FRAME_GAP_NS = 1.5e6
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.damage = ctypes.CDLL("libXdamage.so.1")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        self.x11.XPending.argtypes = [ctypes.c_void_p]
+        self.x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XDamageEvent)]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                                      ctypes.POINTER(ctypes.c_int)]
+        self.damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+        self.damage.XDamageCreate.restype = ctypes.c_ulong
+        self.display = self.x11.XOpenDisplay(None)
+        base, error = ctypes.c_int(), ctypes.c_int()
+        if not self.damage.XDamageQueryExtension(self.display, ctypes.byref(base),
+                                                 ctypes.byref(error)):
+            raise RuntimeError("the X server has no DAMAGE extension")
+        self.notify = base.value  # XDamageNotify is the extension's first event
+        raw_rectangles = 0
+        self.damage.XDamageCreate(self.display, self.x11.XDefaultRootWindow(self.display),
+                                  raw_rectangles)
+        self.x11.XFlush(self.display)
+        self.stamps = []
+        self.running = True
+        self.thread = threading.Thread(target=self.listen, daemon=True)
+        self.thread.start()
+
+    def listen(self):
+        event = XDamageEvent()
+        fd = self.x11.XConnectionNumber(self.display)
+        while self.running:
+            select.select([fd], [], [], 0.1)
+            while self.x11.XPending(self.display):
+                self.x11.XNextEvent(self.display, ctypes.byref(event))
+                if event.type == self.notify:
+                    self.stamps.append(time.monotonic_ns())
+
+    def frames(self, start_ns, end_ns):
+        seen = [t for t in list(self.stamps) if start_ns <= t < end_ns]
+        return sum(1 for a, b in zip([None] + seen, seen) if a is None or b - a >= self.FRAME_GAP_NS)
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+
+
 def screen_size():
     out = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True)
     width, height = out.stdout.split()
@@ -140,13 +201,17 @@ def figures(stamps, start_ns, end_ns):
 
 def measured(program, stamps, seconds, during=None):
     start_ticks, start = cpu_ticks(program.pid), time.monotonic_ns()
+    server_ticks = cpu_ticks(SERVER.pid)
     while time.monotonic_ns() - start < seconds * 1e9:
         time.sleep(0.25)
         if during:
             during((time.monotonic_ns() - start) / 1e9)
     end = time.monotonic_ns()
+    elapsed = (end - start) / 1e9
     result = figures(stamps, start, end)
-    result["cpu"] = 100 * (cpu_ticks(program.pid) - start_ticks) / TICKS / ((end - start) / 1e9)
+    result["cpu"] = 100 * (cpu_ticks(program.pid) - start_ticks) / TICKS / elapsed
+    result["server_cpu"] = 100 * (cpu_ticks(SERVER.pid) - server_ticks) / TICKS / elapsed
+    result["shown"] = SHOWN.frames(start, end) / elapsed
     return result
 
 
@@ -263,10 +328,43 @@ def wait_for_window_manager(timeout=10.0):
     raise RuntimeError("openbox did not start")
 
 
+def start_server(size):
+    """An X server of its own, on the display number it picks itself."""
+    readable, writable = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writable), "-screen", "0", f"{size}x24",
+                               "-nolisten", "tcp"], pass_fds=[writable], stderr=subprocess.DEVNULL)
+    os.close(writable)
+    number = b""
+    with os.fdopen(readable, "rb") as answer:
+        while not number.endswith(b"\n"):
+            got = answer.read(1)
+            if not got:
+                raise RuntimeError("Xvfb did not start")
+            number += got
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
+    return server
+
+
+SERVER = None
+SHOWN = None
+
+
 def run(size, results, root, shim, programs):
+    global SERVER, SHOWN
+    SERVER = start_server(size)
+    try:
+        run_on_server(size, results, root, shim, programs)
+    finally:
+        SERVER.terminate()
+        SERVER.wait()
+
+
+def run_on_server(size, results, root, shim, programs):
+    global SHOWN
     wm = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
     wait_for_window_manager()
     xtest = XTest()
+    SHOWN = ShownFrames()
     rows = []
     try:
         for entry in programs:
@@ -276,6 +374,7 @@ def run(size, results, root, shim, programs):
             else:
                 rows += run_game(label, binary, root, shim, size, xtest)
     finally:
+        SHOWN.stop()
         wm.terminate()
     load = os.getloadavg()[0]
     with open(results, "a") as out:
@@ -296,9 +395,10 @@ def span(values, digits):
 def report(results):
     rows = [json.loads(line) for line in open(results)]
     print(f"cores: {os.cpu_count()}, load during the runs: {span([r['load'] for r in rows], 1)}")
-    print("| screen | program | screen shown | passes/s | pushes/s | CPU % of a core | interval sd ms |"
+    print("| screen | program | screen shown | passes/s | pushes/s | frames shown/s |"
+          " CPU % of a core | X server % | interval sd ms |"
           " interval p99 ms | latency mean ms | latency p99 ms | motions seen | peak MB |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|---|")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     keys = []
     for r in rows:
         key = (r["size"], r["label"], r["scenario"])
@@ -308,7 +408,7 @@ def report(results):
         group = [r for r in rows if (r["size"], r["label"], r["scenario"]) == key]
         col = lambda name, digits: span([r.get(name) for r in group], digits)
         print(f"| {key[0]} | {key[1]} | {key[2]} | {col('passes', 1)} | {col('pushes', 1)} |"
-              f" {col('cpu', 1)} | {col('sd', 2)} | {col('p99', 1)} | {col('latency_mean', 1)} |"
+              f" {col('shown', 1)} | {col('cpu', 1)} | {col('server_cpu', 1)} | {col('sd', 2)} | {col('p99', 1)} | {col('latency_mean', 1)} |"
               f" {col('latency_p99', 1)} | {col('motions', 0)} | {col('peak_mb', 0)} |")
     banners = [r["banner_ms"] for r in rows if "banner_ms" in r]
     if banners:

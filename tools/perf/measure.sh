@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # tools/perf/measure.sh [LABEL=BINARY ...]
 # Runs the real program (by default build/zelmorix; several, to compare, as
-# label=path) under Xvfb with openbox, in full screen on 800 x 600,
+# label=path) under an Xvfb of its own (started with -displayfd, on the
+# display number it picks) with openbox, in full screen on 800 x 600,
 # 1920 x 1080 and 3840 x 2160 screens, beside a bare SDL 1.2 program that
 # pushes the whole screen each pass, and prints one table: passes and
-# pushes a second, processor share, spread and 99th percentile of the pass
+# pushes a second, the frames the X server was asked to show a second (its
+# DAMAGE extension on the root window), the processor share of the program
+# and of the X server, spread and 99th percentile of the pass
 # interval on the main menu and in a demonstration with the ball in play,
 # the time from a mouse motion to the first push that shows the paddle
 # moved, start-up time and peak memory. Passes and pushes are counted by a
@@ -36,7 +39,7 @@ trap interrupted INT
 for repeat in $(seq "${MEASURE_REPEATS:-1}"); do
   for size in ${MEASURE_SIZES:-800x600 1920x1080 3840x2160}; do
     echo "measuring at $size (round $repeat)" >&2
-    xvfb-run -a -s "-screen 0 ${size}x24" python3 "$root/tools/perf/measure.py" run "$size" \
+    python3 "$root/tools/perf/measure.py" run "$size" \
       "$work/results.jsonl" "$root" "$work/stamp_shim.so" "${programs[@]}"
   done
 done

@@ -1,0 +1,146 @@
+#include "layer_window.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The parts of SDL 2's structures read here, as SDL 2's stable ABI lays
+// them out.
+struct Sdl2PixelFormat {
+  Uint32 format;
+  void* palette;
+  Uint8 bitsPerPixel;
+  Uint8 bytesPerPixel;
+  Uint8 padding[2];
+  Uint32 redMask;
+  Uint32 greenMask;
+  Uint32 blueMask;
+  Uint32 alphaMask;
+  Uint8 redLoss;
+  Uint8 greenLoss;
+  Uint8 blueLoss;
+  Uint8 alphaLoss;
+  Uint8 redShift;
+  Uint8 greenShift;
+  Uint8 blueShift;
+  Uint8 alphaShift;
+};
+
+struct Sdl2Surface {
+  Uint32 flags;
+  Sdl2PixelFormat* format;
+  int w;
+  int h;
+  int pitch;
+  void* pixels;
+};
+
+struct Sdl2Rect {
+  int x;
+  int y;
+  int w;
+  int h;
+};
+
+struct Sdl2RendererInfo {
+  const char* name;
+  Uint32 flags;
+  Uint32 textureFormatCount;
+  Uint32 textureFormats[16];
+  int maxTextureWidth;
+  int maxTextureHeight;
+};
+
+struct Sdl2 {
+  void* (*getWindow)() = nullptr;  // the layer's own
+  const char* (*currentVideoDriver)() = nullptr;
+  void* (*getRenderer)(void*) = nullptr;
+  int (*rendererInfo)(void*, Sdl2RendererInfo*) = nullptr;
+  Sdl2Surface* (*windowSurface)(void*) = nullptr;
+  int (*updateWindowSurfaceRects)(void*, const Sdl2Rect*, int) = nullptr;
+  bool reached() const {
+    return currentVideoDriver && getRenderer && rendererInfo && windowSurface &&
+           updateWindowSurfaceRects;
+  }
+};
+
+template <typename Function>
+void find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+}
+
+Sdl2 lookedUp() {
+  Sdl2 sdl2;
+  find(RTLD_DEFAULT, "SDL12COMPAT_GetWindow", sdl2.getWindow);
+  // Only the SDL 2 already loaded: never a second copy of it.
+  void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  if (library == nullptr) return sdl2;
+  find(library, "SDL_GetCurrentVideoDriver", sdl2.currentVideoDriver);
+  find(library, "SDL_GetRenderer", sdl2.getRenderer);
+  find(library, "SDL_GetRendererInfo", sdl2.rendererInfo);
+  find(library, "SDL_GetWindowSurface", sdl2.windowSurface);
+  find(library, "SDL_UpdateWindowSurfaceRects", sdl2.updateWindowSurfaceRects);
+  dlclose(library);  // the layer keeps it loaded
+  return sdl2;
+}
+
+Sdl2& sdl2() {
+  static Sdl2 functions = lookedUp();
+  return functions;
+}
+
+void* window = nullptr;
+
+bool byteChannels(const Sdl2PixelFormat& format) {
+  return format.bytesPerPixel == 4 && format.redMask == 0xFFu << format.redShift &&
+         format.greenMask == 0xFFu << format.greenShift &&
+         format.blueMask == 0xFFu << format.blueShift;
+}
+
+}  // namespace
+
+LayerWindowOffer inspectLayerWindow() {
+  LayerWindowOffer offer;
+  const Sdl2& functions = sdl2();
+  window = functions.getWindow ? functions.getWindow() : nullptr;
+  offer.windowExported = window != nullptr;
+  offer.sdl2Reached = functions.reached();
+  if (!offer.windowExported || !offer.sdl2Reached) return offer;
+  const char* driver = functions.currentVideoDriver();
+  offer.videoDriver = driver ? driver : "";
+  void* renderer = functions.getRenderer(window);
+  Sdl2RendererInfo info{};
+  if (renderer != nullptr && functions.rendererInfo(renderer, &info) == 0 && info.name) {
+    offer.renderer = info.name;
+  }
+  return offer;
+}
+
+bool layerWindowPixels(WindowPixels& pixels) {
+  if (window == nullptr || !sdl2().reached()) return false;
+  Sdl2Surface* surface = sdl2().windowSurface(window);
+  if (surface == nullptr || surface->pixels == nullptr || surface->format == nullptr) return false;
+  const Sdl2PixelFormat& format = *surface->format;
+  if (!byteChannels(format) || surface->pitch % 4 != 0) return false;
+  pixels.pixels = static_cast<Uint32*>(surface->pixels);
+  pixels.pitchPixels = surface->pitch / 4;
+  pixels.width = surface->w;
+  pixels.height = surface->h;
+  pixels.layout =
+      WindowPixelLayout{format.redShift, format.greenShift, format.blueShift, format.alphaMask};
+  return true;
+}
+
+bool sendLayerWindowAreas(const WindowArea* areas, int count) {
+  if (window == nullptr || !sdl2().reached()) return false;
+  std::vector<Sdl2Rect> rects;
+  rects.reserve(std::size_t(count));
+  for (int i = 0; i < count; ++i) {
+    rects.push_back(Sdl2Rect{areas[i].x, areas[i].y, areas[i].w, areas[i].h});
+  }
+  return sdl2().updateWindowSurfaceRects(window, rects.data(), count) == 0;
+}
