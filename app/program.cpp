@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 
 #include "../menu/menu.h"
@@ -11,6 +10,7 @@
 #include "display.h"
 #include "loaders.h"
 #include "renderer_choice.h"
+#include "video_start.h"
 
 namespace {
 
@@ -35,25 +35,21 @@ void setWindowIcon() {
 }
 
 // With no display to show on, SDL 2 falls back on a driver that draws
-// into memory only, and the game would run for ever with no window. A
-// driver named in the environment is taken as asked.
+// into memory only, and the classic SDL 1.2 on one that draws in the
+// terminal: the game would run for ever with no window. A driver named in
+// the environment is taken as asked.
 bool onlyInvisibleDisplay() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (asked != nullptr && *asked != '\0') return false;
   char name[32] = "";
   if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
-  return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+  return !showsWindows(name);
 }
 
 SDL_Surface* openScreen() {
   SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
   if (screen == nullptr) {
     std::cout << "Impossible d'ouvrir l'écran : " << SDL_GetError() << std::endl;
-  } else if (onlyInvisibleDisplay()) {
-    std::cout << "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible "
-                 "(ni X11 ni Wayland)"
-              << std::endl;
-    screen = nullptr;
   }
   return screen;
 }
@@ -64,8 +60,17 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   // Built before SDL starts: the menu's pictures are read with no display.
   Menu menu;
   chooseRendererForDisplay();
-  if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+  if (startVideo() < 0) {
     std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
+    return 0;
+  }
+  // Asked before any mode is set, so that nothing is drawn where nobody
+  // looks.
+  if (onlyInvisibleDisplay()) {
+    std::cout << "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible "
+                 "(ni X11 ni Wayland)"
+              << std::endl;
+    SDL_Quit();
     return 0;
   }
   setWindowIcon();  // only an icon given before the video mode reaches the window
