@@ -48,8 +48,14 @@ bool onlyInvisibleDisplay() {
 
 SDL_Surface* openScreen() {
   SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
+  finishVideoStart();
   if (screen == nullptr) {
     std::cout << "Impossible d'ouvrir l'écran : " << SDL_GetError() << std::endl;
+  } else if (onlyInvisibleDisplay()) {
+    std::cout << "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible "
+                 "(ni X11 ni Wayland)"
+              << std::endl;
+    screen = nullptr;
   }
   return screen;
 }
@@ -61,16 +67,8 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   Menu menu;
   chooseRendererForDisplay();
   if (startVideo() < 0) {
+    finishVideoStart();
     std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
-    return 0;
-  }
-  // Asked before any mode is set, so that nothing is drawn where nobody
-  // looks.
-  if (onlyInvisibleDisplay()) {
-    std::cout << "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible "
-                 "(ni X11 ni Wayland)"
-              << std::endl;
-    SDL_Quit();
     return 0;
   }
   setWindowIcon();  // only an icon given before the video mode reaches the window

@@ -2,17 +2,20 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <strings.h>
 
 namespace {
 
 // SDL 1.2's and SDL 2's drivers that show nothing to a player at a desktop.
-const char* const NO_WINDOW_DRIVERS[] = {"offscreen", "dummy",   "evdev", "caca",
-                                         "aalib",     "fbcon",   "directfb"};
+const char* const NO_WINDOW_DRIVERS[] = {"offscreen", "dummy", "evdev",   "caca",
+                                         "aalib",     "fbcon", "directfb"};
+
+// Whether startVideo put its own order of drivers in the environment.
+bool orderGiven = false;
 
 bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 
@@ -63,10 +66,11 @@ int startVideo() {
                         std::getenv("WAYLAND_SOCKET"))) {
     order = orderWithoutWayland(sdl2Drivers());
   }
-  // Only for the start: afterwards the variable says again what the player
-  // asked for, which is what decides whether an invisible driver was wanted.
-  if (!order.empty()) setenv("SDL_VIDEODRIVER", order.c_str(), 1);
-  int started = SDL_Init(SDL_INIT_VIDEO);
-  if (!order.empty()) unsetenv("SDL_VIDEODRIVER");
-  return started;
+  orderGiven = !order.empty() && setenv("SDL_VIDEODRIVER", order.c_str(), 1) == 0;
+  return SDL_Init(SDL_INIT_VIDEO);
+}
+
+void finishVideoStart() {
+  if (orderGiven) unsetenv("SDL_VIDEODRIVER");
+  orderGiven = false;
 }
