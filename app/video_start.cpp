@@ -14,8 +14,14 @@ namespace {
 const char* const NO_WINDOW_DRIVERS[] = {"offscreen", "dummy", "evdev",   "caca",
                                          "aalib",     "fbcon", "directfb"};
 
-// Whether startVideo put its own order of drivers in the environment.
-bool orderGiven = false;
+// What startVideo put in the environment, taken away again once the
+// screen is open.
+std::vector<const char*> startVariables;
+
+void setForTheStart(const char* name, const std::string& value) {
+  if (value.empty() || setenv(name, value.c_str(), 1) != 0) return;
+  startVariables.push_back(name);
+}
 
 bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 
@@ -60,17 +66,22 @@ std::string orderWithoutWayland(const std::vector<std::string>& drivers) {
 }
 
 int startVideo() {
-  std::string order;
-  if (!isSet(std::getenv("SDL_VIDEODRIVER")) &&
-      !waylandReachable(std::getenv("XDG_RUNTIME_DIR"), std::getenv("WAYLAND_DISPLAY"),
-                        std::getenv("WAYLAND_SOCKET"))) {
-    order = orderWithoutWayland(sdl2Drivers());
+  startVariables.clear();
+  if (!isSet(std::getenv("SDL_VIDEODRIVER"))) {
+    if (!waylandReachable(std::getenv("XDG_RUNTIME_DIR"), std::getenv("WAYLAND_DISPLAY"),
+                          std::getenv("WAYLAND_SOCKET"))) {
+      setForTheStart("SDL_VIDEODRIVER", orderWithoutWayland(sdl2Drivers()));
+    }
+    // Where no window system answers, the classic SDL 1.2 falls to libcaca,
+    // whose terminal driver ends the program when there is no terminal and
+    // draws the game as text when there is one. Its null driver lets SDL
+    // start, so that the game can say there is no display.
+    if (std::getenv("CACA_DRIVER") == nullptr) setForTheStart("CACA_DRIVER", "null");
   }
-  orderGiven = !order.empty() && setenv("SDL_VIDEODRIVER", order.c_str(), 1) == 0;
   return SDL_Init(SDL_INIT_VIDEO);
 }
 
 void finishVideoStart() {
-  if (orderGiven) unsetenv("SDL_VIDEODRIVER");
-  orderGiven = false;
+  for (const char* name : startVariables) unsetenv(name);
+  startVariables.clear();
 }

@@ -20,8 +20,9 @@ std::string orderWithoutWayland(const std::vector<std::string>& drivers);
 
 // SDL_Init(SDL_INIT_VIDEO). When no driver is asked for and Wayland cannot
 // be reached, SDL 2 is not let try it: the client library would print its
-// own English error on standard error before the game's message. The
-// layer may start the video only when the mode is set, so the order holds
-// until finishVideoStart, which gives the player's environment back.
+// own English error on standard error before the game's message. Nor is
+// the classic SDL 1.2 let draw in a terminal. The layer may start the
+// video only when the mode is set, so these hold until finishVideoStart,
+// which gives the player's environment back.
 int startVideo();
 void finishVideoStart();

@@ -1,11 +1,11 @@
 // Which drivers count as showing no window, when Wayland can be reached,
 // and the order SDL is given without it.
-#include "app/video_start.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/video_start.h"
 
 namespace {
 
@@ -25,10 +25,14 @@ TEST(VideoStart, WaylandIsReachableOnlyWithARuntimeFolderASocketOrAnAbsoluteDisp
     bool reachable;
   };
   const Case cases[] = {
-      {nullptr, nullptr, nullptr, false},          {"", "wayland-0", nullptr, false},
-      {"relative/run", nullptr, nullptr, false},   {nullptr, "wayland-0", nullptr, false},
-      {"/run/user/1000", nullptr, nullptr, true},  {nullptr, "/run/user/1000/wayland-0", nullptr, true},
-      {nullptr, nullptr, "5", true},               {nullptr, nullptr, "", false},
+      {nullptr, nullptr, nullptr, false},
+      {"", "wayland-0", nullptr, false},
+      {"relative/run", nullptr, nullptr, false},
+      {nullptr, "wayland-0", nullptr, false},
+      {"/run/user/1000", nullptr, nullptr, true},
+      {nullptr, "/run/user/1000/wayland-0", nullptr, true},
+      {nullptr, nullptr, "5", true},
+      {nullptr, nullptr, "", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(waylandReachable(c.runtimeDir, c.display, c.socket), c.reachable)

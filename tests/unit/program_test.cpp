@@ -129,6 +129,7 @@ TEST_F(ProgramTest, NoDisplayAndNoDriverAskedEndsTheRunWithTheScreenMessage) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(errors, "");
   EXPECT_EQ(getenv("SDL_VIDEODRIVER"), nullptr) << "the player's environment is left as it was";
+  EXPECT_EQ(getenv("CACA_DRIVER"), nullptr);
   ASSERT_EQ(output.size(), 1u);
   EXPECT_EQ(output[0],
             "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible (ni X11 ni "
