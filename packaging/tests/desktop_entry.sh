@@ -15,7 +15,7 @@ fail() {
 scratch=$(mktemp -d)
 game=
 cleanup() {
-  if [[ -n "$game" ]]; then kill -TERM "$game" 2>/dev/null && wait "$game" 2>/dev/null; fi
+  if [[ -n "$game" ]]; then kill -TERM "$game" 2>/dev/null && wait "$game" 2>/dev/null || true; fi
   [[ -z "${xvfb:-}" ]] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$scratch"
 }
