@@ -37,7 +37,8 @@ Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$scratch/display" 2>/dev
 xvfb=$!
 for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
 [[ -s "$scratch/display" ]] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$scratch/display")
+DISPLAY=:$(cat "$scratch/display")
+export DISPLAY
 (exec env -u SDL_VIDEO_X11_WMCLASS -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \
   "$scratch/stage$prefix/bin/zelmorix" >"$scratch/out" 2>&1) &
 game=$!

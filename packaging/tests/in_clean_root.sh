@@ -35,7 +35,10 @@ mapped_sdl() {
   local pid=$! tries=0
   until grep -qx -- '....... Bon Jeu .......' "$out" 2>/dev/null; do
     tries=$((tries + 1))
-    [[ $tries -lt 200 ]] && kill -0 "$pid" 2>/dev/null || { cat "$out" >&2; fail "$*: no start-up banner"; }
+    if [[ $tries -ge 200 ]] || ! kill -0 "$pid" 2>/dev/null; then
+      cat "$out" >&2
+      fail "$*: no start-up banner"
+    fi
     sleep 0.1
   done
   sdl=$(awk '$6 ~ /libSDL-1\.2\.so/ { print $6; exit }' "/proc/$pid/maps")
@@ -64,6 +67,8 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 for term in "" xterm; do
   for command in "$exec_line" "$game"; do
     status=0
+    # The entry's command is split into words as a desktop splits it.
+    # shellcheck disable=SC2086
     (cd /usr/share/games/zelmorix && exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR \
       ${term:+TERM=$term} timeout 20 $command >/tmp/nodisplay.out 2>/tmp/nodisplay.err) || status=$?
     label="$command with TERM=${term:-unset}"
