@@ -43,6 +43,8 @@ test_packages=(
   lintian
   appstream libxml2-utils
   devscripts
+  # The installed package is tried in a clean Debian 12 root.
+  debootstrap
 )
 
 case ${1:-test} in
@@ -54,10 +56,15 @@ case ${1:-test} in
     ;;
 esac
 
+# A package whose triggers another apt run has still to process (man-db's,
+# say) is installed and usable: only its triggers wait.
 missing=()
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+  case $status in
+    "install ok installed" | "install ok triggers-pending" | "install ok triggers-awaited") ;;
+    *) missing+=("$package") ;;
+  esac
 done
 
 if [[ ${#missing[@]} -eq 0 ]]; then
@@ -83,8 +90,10 @@ else
   run=(sudo)
 fi
 
+# Another apt run (an unattended upgrade, the end of a CI image's own
+# set-up) holds the package system's lock for a while: wait for it.
 apt_get() {
-  "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"
+  "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
 }
 status=0
 apt_get update -qq && apt_get install -y -qq --no-install-recommends "${missing[@]}" || status=$?

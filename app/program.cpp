@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 
 #include "../base/constants.h"
@@ -14,6 +13,7 @@
 #include "../base/window_manager.h"
 #include "../menu/menu.h"
 #include "focus_click.h"
+#include "video_start.h"
 
 namespace {
 
@@ -38,18 +38,20 @@ void setWindowIcon() {
 }
 
 // With no display to show on, SDL 2 falls back on a driver that draws
-// into memory only, and the game would run for ever with no window. A
-// driver named in the environment is taken as asked.
+// into memory only, and the classic SDL 1.2 on one that draws in the
+// terminal: the game would run for ever with no window. A driver named in
+// the environment is taken as asked.
 bool onlyInvisibleDisplay() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (asked != nullptr && *asked != '\0') return false;
   char name[32] = "";
   if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
-  return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+  return !showsWindows(name);
 }
 
 SDL_Surface* openScreen() {
   SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
+  finishVideoStart();
   if (screen == nullptr) {
     std::cout << "Impossible d'ouvrir l'écran : " << SDL_GetError() << std::endl;
   } else if (onlyInvisibleDisplay()) {
@@ -68,7 +70,8 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   Menu menu;
   chooseRendererForDisplay();
   letTheFocusingClickThrough();
-  if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+  if (startVideo() < 0) {
+    finishVideoStart();
     std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
     return 0;
   }

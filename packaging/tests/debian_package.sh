@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as make deb builds it: lintian finds nothing, pedantic
-# and information tags included; Depends comes from the shared-library scan
-# alone and is met on this machine; the files lie in the games layout with
-# the copyright and changelog; the game is hardened; the game starts from
-# the unpacked tree.
+# and information tags included; Depends names the compatibility layer
+# rather than the classic SDL 1.2 and is met on this machine; the files lie
+# in the games layout with the copyright and changelog; the desktop entry
+# starts the launcher by its full path; the game is hardened; the game
+# starts from the unpacked tree.
 # Use: debian_package.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -37,14 +38,16 @@ dpkg-deb -f "$deb"
 [[ "$(field Section)" == games ]] || fail "section"
 depends=$(field Depends)
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
-for name in libsdl1.2debian libsdl-image1.2 libc6 libstdc++6; do
+for name in libsdl1.2-compat libsdl-image1.2 libc6 libstdc++6; do
   grep -qxF "$name" <<<"$names" || fail "Depends does not name $name"
 done
-# The name both the classic SDL 1.2 and the compatibility layer provide;
-# the layer itself is no dependency.
-if grep -qxF libsdl1.2-compat-shim <<<"$names"; then
-  fail "Depends pins the compatibility layer: $depends"
-fi
+# The game runs on the layer's own folder: neither the classic SDL 1.2 nor
+# the shim that replaces it system-wide is asked for by the game itself.
+for name in libsdl1.2debian libsdl1.2-compat-shim; do
+  if grep -qxF "$name" <<<"$names"; then
+    fail "Depends names $name: $depends"
+  fi
+done
 # dpkg's own resolver, Provides included, finds every dependency met on
 # this machine: this catches a misspelt name or a version no release has.
 (cd "$scratch" && dpkg-checkbuilddeps -d "$depends" /dev/null) || fail "unmet: $depends"
@@ -81,5 +84,8 @@ fi
 
 [[ $(ls "$scratch/root/usr/share/games/zelmorix/images" | wc -l) -eq \
    $(cd "$source/images" && ls -1 -- *.bmp *.jpg | wc -l) ]] || fail "pictures missing from the package"
+grep -qxF Exec=/usr/games/zelmorix \
+    "$scratch/root/usr/share/applications/io.github.zelmorix.zelmorix.desktop" ||
+  fail "the desktop entry does not start /usr/games/zelmorix"
 run_launcher unpacked "$scratch/elsewhere" "$scratch/root/usr/games/zelmorix"
 echo "PASS"

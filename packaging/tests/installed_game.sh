@@ -33,6 +33,13 @@ for icon in "$prefix"/share/icons/hicolor/*/apps/zelmorix.png; do
   [[ "$(identify -format '%wx%h' "$icon")" == "$size" ]] || fail "icon of the wrong size: $icon"
 done
 
+# The menus' sizes are drawn for their size, pixel by pixel: a handful of
+# flat colours, where a drawing reduced to them blurs into hundreds.
+for size in 16 32; do
+  colours=$(identify -format %k "$prefix/share/icons/hicolor/${size}x$size/apps/zelmorix.png")
+  [[ $colours -le 16 ]] || fail "the $size pixel icon has $colours colours: a reduced drawing"
+done
+
 # Every picture of the source tree, and nothing else, is installed.
 expected=$(cd "$source/images" && ls -1 -- *.bmp *.jpg)
 installed=$(cd "$prefix/share/zelmorix/images" && ls -1)

@@ -25,7 +25,7 @@ grep -qE '^[EWIP]: ' <<<"$report" && fail "appstreamcli has remarks"
 value() { xmllint --xpath "$1" "$metainfo"; }
 [[ "$(value 'string(/component/id)')" == "$id" ]] || fail "the id is not $id"
 launchable=$(value 'string(/component/launchable[@type="desktop-id"])')
-[[ -f "$packaging/$launchable" ]] || fail "no desktop entry $launchable beside the metainfo"
+[[ -f "$packaging/$launchable.in" ]] || fail "no desktop entry $launchable beside the metainfo"
 [[ "$(value 'string(/component/provides/binary)')" == zelmorix ]] || fail "provides no binary zelmorix"
 [[ "$(value 'string(/component/releases/release[1]/@version)')" == "$version" ]] ||
   fail "the latest release is not $version"

@@ -111,18 +111,25 @@ TEST_F(ProgramTest, VideoThatCannotStartEndsTheRunWithItsMessage) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 }
 
+// As in a chroot, under su or in a container: no runtime folder either,
+// and the player reads the game's message alone.
 TEST_F(ProgramTest, NoDisplayAndNoDriverAskedEndsTheRunWithTheScreenMessage) {
   testsupport::ScopedVariable driver("SDL_VIDEODRIVER", nullptr), x11("DISPLAY", nullptr),
-      wayland("WAYLAND_DISPLAY", nullptr);
+      wayland("WAYLAND_DISPLAY", nullptr), runtime("XDG_RUNTIME_DIR", nullptr);
   bool menuRan = false;
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   int code = runProgram([&menuRan](Menu&) {
     menuRan = true;
     pushQuit();  // a game run that nobody sees still ends
   });
+  std::string errors = testing::internal::GetCapturedStderr();
   Lines output = lines(testing::internal::GetCapturedStdout());
 
   EXPECT_EQ(code, 0);
+  EXPECT_EQ(errors, "");
+  EXPECT_EQ(getenv("SDL_VIDEODRIVER"), nullptr) << "the player's environment is left as it was";
+  EXPECT_EQ(getenv("CACA_DRIVER"), nullptr);
   ASSERT_EQ(output.size(), 1u);
   EXPECT_EQ(output[0],
             "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible (ni X11 ni "

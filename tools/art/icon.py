@@ -6,7 +6,62 @@ from artlib import BLACK, darken, keyed, lighten
 from bricks import FAMILIES
 
 
+# The menus' and task bars' sizes, drawn on their own pixel grid: reduced
+# from 512 pixels, the rows of bricks melt into bands of colour. Fewer,
+# whole-pixel shapes: (left, top, width, height) of each brick, the ball
+# and the paddle, and how many corner pixels the tile's rounding cuts.
+PIXEL_LAYOUTS = {
+    16: {
+        "bricks": [(x, y, 3, 2) for y in (3, 6) for x in (3, 7, 11)],
+        "ball": (7, 9, 2, 2),
+        "paddle": (4, 12, 8, 2),
+        "corner": 1,
+    },
+    32: {
+        "bricks": [(x, y, 5, 3) for y in (5, 10, 15) for x in (3, 10, 17, 24)
+                   if (x, y) != (17, 15)],
+        "ball": (14, 20, 4, 4),
+        "paddle": (8, 26, 16, 2),
+        "corner": 2,
+    },
+}
+
+RIM = (60, 72, 100, 255)
+TILE = (12, 16, 30, 255)
+PADDLE_ENDS = (210, 50, 36, 255)
+
+
+def pixel_icon(size):
+    layout = PIXEL_LAYOUTS[size]
+    img = Image.new("RGBA", (size, size), RIM)
+    d = ImageDraw.Draw(img)
+    d.rectangle([1, 1, size - 2, size - 2], fill=TILE)
+    cut = layout["corner"]
+    for x in range(cut):
+        for y in range(cut - x):
+            for px, py in ((x, y), (size - 1 - x, y), (x, size - 1 - y),
+                           (size - 1 - x, size - 1 - y)):
+                img.putpixel((px, py), (0, 0, 0, 0))
+    rows = sorted({y for _, y, _, _ in layout["bricks"]})
+    for x, y, w, h in layout["bricks"]:
+        base = tuple(reversed(FAMILIES))[rows.index(y)]
+        d.rectangle([x, y, x + w - 1, y + h - 1], fill=base + (255,))
+        if h > 2:  # room for a lit top edge
+            d.line([x, y, x + w - 1, y], fill=lighten(base, 0.5) + (255,))
+    x, y, w, h = layout["ball"]
+    d.rectangle([x, y, x + w - 1, y + h - 1], fill=(190, 210, 240, 255))
+    d.point([x, y], fill=(250, 252, 255, 255))
+    x, y, w, h = layout["paddle"]
+    d.rectangle([x, y, x + w - 1, y + h - 1], fill=(226, 232, 244, 255))
+    ends = max(1, w // 8)
+    d.rectangle([x, y, x + ends - 1, y + h - 1], fill=PADDLE_ENDS)
+    d.rectangle([x + w - ends, y, x + w - 1, y + h - 1], fill=PADDLE_ENDS)
+    return img
+
+
 def icon(size):
+    if size in PIXEL_LAYOUTS:
+        return pixel_icon(size)
     s = 512
     img = Image.new("RGBA", (s, s), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)

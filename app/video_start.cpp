@@ -1,0 +1,87 @@
+#include "video_start.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+namespace {
+
+// SDL 1.2's and SDL 2's drivers that show nothing to a player at a desktop.
+const char* const NO_WINDOW_DRIVERS[] = {"offscreen", "dummy", "evdev",   "caca",
+                                         "aalib",     "fbcon", "directfb"};
+
+// What startVideo put in the environment, taken away again once the
+// screen is open.
+std::vector<const char*> startVariables;
+
+void setForTheStart(const char* name, const std::string& value) {
+  if (value.empty() || setenv(name, value.c_str(), 1) != 0) return;
+  startVariables.push_back(name);
+}
+
+bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
+
+// The drivers the SDL 2 below the compatibility layer has, in the order it
+// tries them; none under the classic SDL 1.2, which has no SDL 2 to ask.
+std::vector<std::string> sdl2Drivers() {
+  void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  if (sdl2 == nullptr) return {};
+  auto count = reinterpret_cast<int (*)()>(dlsym(sdl2, "SDL_GetNumVideoDrivers"));
+  auto name = reinterpret_cast<const char* (*)(int)>(dlsym(sdl2, "SDL_GetVideoDriver"));
+  std::vector<std::string> drivers;
+  if (count != nullptr && name != nullptr) {
+    for (int index = 0; index < count(); ++index) {
+      if (name(index) != nullptr) drivers.emplace_back(name(index));
+    }
+  }
+  dlclose(sdl2);
+  return drivers;
+}
+
+}  // namespace
+
+bool showsWindows(const std::string& driverName) {
+  return std::none_of(
+      std::begin(NO_WINDOW_DRIVERS), std::end(NO_WINDOW_DRIVERS),
+      [&driverName](const char* name) { return strcasecmp(name, driverName.c_str()) == 0; });
+}
+
+bool waylandReachable(const char* runtimeDir, const char* display, const char* socket) {
+  if (isSet(socket)) return true;
+  if (isSet(display) && display[0] == '/') return true;
+  return isSet(runtimeDir) && runtimeDir[0] == '/';
+}
+
+std::string orderWithoutWayland(const std::vector<std::string>& drivers) {
+  std::string order;
+  for (const std::string& driver : drivers) {
+    if (strcasecmp(driver.c_str(), "wayland") == 0) continue;
+    order += (order.empty() ? "" : ",") + driver;
+  }
+  return order;
+}
+
+int startVideo() {
+  startVariables.clear();
+  if (!isSet(std::getenv("SDL_VIDEODRIVER"))) {
+    if (!waylandReachable(std::getenv("XDG_RUNTIME_DIR"), std::getenv("WAYLAND_DISPLAY"),
+                          std::getenv("WAYLAND_SOCKET"))) {
+      setForTheStart("SDL_VIDEODRIVER", orderWithoutWayland(sdl2Drivers()));
+    }
+    // Where no window system answers, the classic SDL 1.2 falls to libcaca,
+    // whose terminal driver ends the program when there is no terminal and
+    // draws the game as text when there is one. Its null driver lets SDL
+    // start, so that the game can say there is no display.
+    if (std::getenv("CACA_DRIVER") == nullptr) setForTheStart("CACA_DRIVER", "null");
+  }
+  return SDL_Init(SDL_INIT_VIDEO);
+}
+
+void finishVideoStart() {
+  for (const char* name : startVariables) unsetenv(name);
+  startVariables.clear();
+}
