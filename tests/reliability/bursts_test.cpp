@@ -30,6 +30,10 @@ struct Burst {
   int extra;
 };
 
+void PrintTo(const Burst& b, std::ostream* out) {
+  *out << b.motions << " motions, then " << b.extra << " pixels";
+}
+
 class BurstInPlay : public testing::TestWithParam<Burst> {
  protected:
   void SetUp() override {

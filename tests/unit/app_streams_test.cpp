@@ -32,6 +32,8 @@ struct ClosedCase {
   std::vector<int> closed;
 };
 
+void PrintTo(const ClosedCase& c, std::ostream* out) { *out << c.name; }
+
 class ClosedDescriptors : public testing::TestWithParam<ClosedCase> {};
 
 // In a child process, whose standard descriptors the test may close: the

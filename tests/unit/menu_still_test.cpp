@@ -64,6 +64,10 @@ struct WindowEventCase {
   bool repaints;
 };
 
+void PrintTo(const WindowEventCase& c, std::ostream* out) {
+  *out << c.name << (c.repaints ? ", repaints" : ", no repaint");
+}
+
 class StillMenuWindowEvent : public MenuStillTest,
                              public testing::WithParamInterface<WindowEventCase> {};
 
