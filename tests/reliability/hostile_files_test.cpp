@@ -25,6 +25,15 @@ namespace {
 // A hostile file may cost no more memory than a sound one, within this.
 constexpr long MEMORY_SLACK_KB = 4 * 1024;
 
+// A sound progressive JPEG is no attack, but it holds the whole picture's
+// coefficients (three components of two bytes a pixel at most) twice: in
+// the check that reads its scans and again in the decoder.
+constexpr long PROGRESSIVE_COEFFICIENTS_KB = 2 * MAX_PICTURE_PIXELS * 3 * 2 / 1024;
+
+long memoryAllowanceKb(Damage how) {
+  return MEMORY_SLACK_KB + (how == Progressive ? PROGRESSIVE_COEFFICIENTS_KB : 0);
+}
+
 const std::vector<std::string>& gamePictures() {
   static const std::vector<std::string> names(testsupport::allPictureNames().begin(),
                                               testsupport::allPictureNames().begin() + 18);
@@ -60,7 +69,7 @@ TEST_P(DamagedGamePicture, CountsAsMissingAndTheGamePlaysOn) {
     field = std::make_unique<WatchedGame>(3, FACTOR_NORMAL,
                                           [&](TempWorkDir& dir) { damage(dir, name, how); });
   });
-  EXPECT_LT(rise, soundRise + MEMORY_SLACK_KB);
+  EXPECT_LT(rise, soundRise + memoryAllowanceKb(how));
   std::vector<std::string> lines = testsupport::lines(field->output);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Pbm dans le chargement d'image"),
             loads(how) ? 0 : 1);
@@ -108,7 +117,7 @@ TEST_P(DamagedMenuPicture, CountsAsMissingAndTheMenuRuns) {
   EXPECT_EQ(openFileCount(), filesOpen) << "a picture file left open";
   Menu& menu = *built;
   std::vector<std::string> lines = testsupport::lines(testing::internal::GetCapturedStdout());
-  EXPECT_LT(rise, soundRise + MEMORY_SLACK_KB);
+  EXPECT_LT(rise, soundRise + memoryAllowanceKb(how));
   EXPECT_EQ(lines,
             loads(how) ? std::vector<std::string>{} : std::vector<std::string>{menuMessage(name)});
   // The options screen shows every picture but the title; then quit.
