@@ -17,10 +17,9 @@ tree=$out/zelmorix-$version
 
 rm -rf "$tree"
 mkdir "$tree"
-# Everything but version control, build folders, test output and the
-# output folder itself.
-excludes=(--exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude=__pycache__
-  --exclude=./tests/out)
+# Everything but version control, build folders (where the tests write) and
+# the output folder itself.
+excludes=(--exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude=__pycache__)
 case $out/ in
   "$source"/*) excludes+=(--exclude="./${out#"$source"/}") ;;
 esac

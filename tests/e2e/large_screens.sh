@@ -17,7 +17,8 @@ source "$(dirname "$(realpath "$0")")/lib.sh"
 program=$(realpath "$1") || fail "no program at $1"
 source=$(realpath "$2") || fail "no source directory at $2"
 scaled_frame=$(realpath "$3") || fail "no zelmorix-scaled-frame at $3"
-out="$source/tests/out/e2e_large_screens"
+# Beside the program, in its build folder, as every other script writes.
+out="${E2E_OUT:-$(dirname "$program")/e2e-out}/e2e_large_screens"
 rm -rf "$out" && mkdir -p "$out/hold"
 cd "$source" || fail "cannot enter $source"
 python=/usr/bin/python3
