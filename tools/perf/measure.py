@@ -179,10 +179,27 @@ def click_on(root, corner, picture):
     subprocess.run(["xdotool", "click", "1"], check=True)
 
 
+# The program keeps the window system's events in a queue of its own,
+# filled while the layer pumps: a turn in which events came reads the
+# layer's empty queue once for the pump and once at its end. Empty reads
+# closer than this belong to one turn (a turn lasts 16.7 ms).
+SAME_TURN_NS = 4_000_000
+
+
+def turn_starts(empty_reads):
+    """The first empty read of each turn."""
+    starts = []
+    for t in empty_reads:
+        if not starts or t - last > SAME_TURN_NS:
+            starts.append(t)
+        last = t
+    return starts
+
+
 def figures(stamps, start_ns, end_ns):
     seen = stamps.window(start_ns, end_ns)
     seconds = (end_ns - start_ns) / 1e9
-    turns = [t for k, t in seen if k == "E"]
+    turns = turn_starts([t for k, t in seen if k == "E"])
     # A push that sends part of the screen and then shows all of it is one.
     pushes, pushed = 0, False
     for kind, _ in seen:
@@ -278,7 +295,7 @@ def run_game(label, binary, root, shim, size, xtest):
                 clicks["next"] += 1.0
 
         play = measured(program, stamps, PLAY_SECONDS, relaunch)
-        subprocess.run(["import", "-window", "root", f"/tmp/zelmorix-perf-{label}-{size}.png"],
+        subprocess.run(["import", "-window", "root", f"/tmp/zelmorix-perf-{label.replace('/', '_')}-{size}.png"],
                        check=False)
         subprocess.run(["xdotool", "key", "Escape"], check=True)
         time.sleep(1)
