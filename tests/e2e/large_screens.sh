@@ -48,12 +48,7 @@ start_desktop() {
   server_pid=$!
   wait_for 100 grep -q . "$out/display" || fail "Xvfb did not start at $1"
   export DISPLAY=":$(head -n 1 "$out/display")"
-  openbox >"$out/openbox-$1.txt" 2>&1 &
-  openbox_pid=$!
-  # openbox names itself before it is ready to manage a window; the client
-  # list comes once it is.
-  wait_for 100 bash -c "xprop -root _NET_CLIENT_LIST | grep -q '(WINDOW)'" ||
-    fail "openbox did not start at $1"
+  start_openbox "$out/openbox-$1.txt"
 }
 
 # Clicks the middle of a button whose picture has its top-left corner at

@@ -43,6 +43,20 @@ stop() {
 trap stop EXIT
 
 # Waits up to $1 tenths of a second for the command that follows to succeed.
+# Starts openbox on the display, its output in the file given, and keeps
+# its process in openbox_pid. openbox names itself on the root window
+# before it has read its theme and fonts, and a window mapped in that gap
+# is never managed: SDL then keeps waiting for the window to show. The
+# client list comes once the start is over. On a fresh machine the gap is
+# longest, as fontconfig's first run builds the caches of the X11 font
+# folders.
+start_openbox() {
+  openbox >"$1" 2>&1 &
+  openbox_pid=$!
+  wait_for 100 bash -c "xprop -root _NET_CLIENT_LIST | grep -q '(WINDOW)'" ||
+    fail "openbox did not start"
+}
+
 wait_for() {
   local tries=$1
   shift

@@ -84,10 +84,7 @@ options_in_window || fail "the options screen is not shown unscaled in the windo
 windowed_marked || fail "the full-screen choice took the mark from the window: $value"
 
 # ---- A window manager comes: full screen now covers the screen ----
-openbox >"$out/openbox.txt" 2>&1 &
-openbox_pid=$!
-wait_for 100 bash -c "xprop -root _NET_CLIENT_LIST | grep -q '(WINDOW)'" ||
-  fail "openbox did not start"
+start_openbox "$out/openbox.txt"
 click_button PleinEcran.bmp 210 450
 wait_for 50 covers_screen || fail "full screen did not cover the screen: $value"
 # The 800 x 600 picture scaled by 1.6 to the screen's width, 32 rows from

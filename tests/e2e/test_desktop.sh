@@ -33,15 +33,7 @@ close_cover() {
 }
 trap cleanup EXIT
 
-openbox >"$out/openbox.txt" 2>&1 &
-openbox_pid=$!
-# openbox names itself on the root window before it has read its theme and
-# fonts, and a window mapped in that gap is never managed: SDL then keeps
-# waiting for the window to show. The client list comes once the start is over.
-# On a fresh machine the gap is longest, as fontconfig's first run builds the
-# caches of the X11 font folders.
-wait_for 100 bash -c "xprop -root _NET_CLIENT_LIST | grep -q '(WINDOW)'" ||
-  fail "openbox did not start"
+start_openbox "$out/openbox.txt"
 # After openbox, so that it does not hold the checker's pipes open.
 start_looker
 

@@ -35,11 +35,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-openbox >"$out/openbox.txt" 2>&1 &
-openbox_pid=$!
-# A window mapped before openbox has finished starting is never managed.
-wait_for 100 bash -c "xprop -root _NET_CLIENT_LIST | grep -q '(WINDOW)'" ||
-  fail "openbox did not start"
+start_openbox "$out/openbox.txt"
 start_looker
 
 # Starts the program as the case $1 says, its output in $out/$1.txt unless
