@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "../base/library_symbol.h"
+
 namespace {
 
 // SDL 1.2's and SDL 2's drivers that show nothing to a player at a desktop.
@@ -30,8 +32,8 @@ bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 std::vector<std::string> sdl2Drivers() {
   void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
   if (sdl2 == nullptr) return {};
-  auto count = reinterpret_cast<int (*)()>(dlsym(sdl2, "SDL_GetNumVideoDrivers"));
-  auto name = reinterpret_cast<const char* (*)(int)>(dlsym(sdl2, "SDL_GetVideoDriver"));
+  auto count = librarySymbol<int (*)()>(sdl2, "SDL_GetNumVideoDrivers");
+  auto name = librarySymbol<const char* (*)(int)>(sdl2, "SDL_GetVideoDriver");
   std::vector<std::string> drivers;
   if (count != nullptr && name != nullptr) {
     for (int index = 0; index < count(); ++index) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "library_symbol.h"
+
 namespace {
 
 // The parts of SDL 2's structures read here, as SDL 2's stable ABI lays
@@ -70,7 +72,7 @@ struct Sdl2 {
 
 template <typename Function>
 void find(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
+  function = librarySymbol<Function>(library, name);
 }
 
 Sdl2 lookedUp() {

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "library_symbol.h"
+
 namespace {
 
 // The names Mesa's software rasterizers give themselves.
@@ -38,11 +40,6 @@ bool onX11() {
   return std::getenv("DISPLAY") != nullptr;
 }
 
-template <typename Function>
-Function symbol(void* library, const char* name) {
-  return reinterpret_cast<Function>(dlsym(library, name));
-}
-
 // In the child: makes a context current on a small unmapped window and
 // writes its renderer string. The libraries are opened at run time, so
 // that the program needs neither to start.
@@ -50,19 +47,21 @@ void probeInChild(int out) {
   void* x11 = dlopen("libX11.so.6", RTLD_NOW);
   void* gl = dlopen("libGL.so.1", RTLD_NOW);
   if (x11 == nullptr || gl == nullptr) return;
-  auto openDisplay = symbol<Display* (*)(const char*)>(x11, "XOpenDisplay");
-  auto defaultScreen = symbol<int (*)(Display*)>(x11, "XDefaultScreen");
-  auto rootWindow = symbol<Window (*)(Display*, int)>(x11, "XRootWindow");
+  auto openDisplay = librarySymbol<Display* (*)(const char*)>(x11, "XOpenDisplay");
+  auto defaultScreen = librarySymbol<int (*)(Display*)>(x11, "XDefaultScreen");
+  auto rootWindow = librarySymbol<Window (*)(Display*, int)>(x11, "XRootWindow");
   auto createColormap =
-      symbol<Colormap (*)(Display*, Window, Visual*, int)>(x11, "XCreateColormap");
+      librarySymbol<Colormap (*)(Display*, Window, Visual*, int)>(x11, "XCreateColormap");
   auto createWindow =
-      symbol<Window (*)(Display*, Window, int, int, unsigned, unsigned, unsigned, int, unsigned,
-                        Visual*, unsigned long, XSetWindowAttributes*)>(x11, "XCreateWindow");
-  auto chooseVisual = symbol<XVisualInfo* (*)(Display*, int, int*)>(gl, "glXChooseVisual");
-  auto createContext =
-      symbol<GLXContext (*)(Display*, XVisualInfo*, GLXContext, Bool)>(gl, "glXCreateContext");
-  auto makeCurrent = symbol<Bool (*)(Display*, GLXDrawable, GLXContext)>(gl, "glXMakeCurrent");
-  auto getString = symbol<const GLubyte* (*)(GLenum)>(gl, "glGetString");
+      librarySymbol<Window (*)(Display*, Window, int, int, unsigned, unsigned, unsigned, int,
+                               unsigned, Visual*, unsigned long, XSetWindowAttributes*)>(
+          x11, "XCreateWindow");
+  auto chooseVisual = librarySymbol<XVisualInfo* (*)(Display*, int, int*)>(gl, "glXChooseVisual");
+  auto createContext = librarySymbol<GLXContext (*)(Display*, XVisualInfo*, GLXContext, Bool)>(
+      gl, "glXCreateContext");
+  auto makeCurrent =
+      librarySymbol<Bool (*)(Display*, GLXDrawable, GLXContext)>(gl, "glXMakeCurrent");
+  auto getString = librarySymbol<const GLubyte* (*)(GLenum)>(gl, "glGetString");
   if (!openDisplay || !defaultScreen || !rootWindow || !createColormap || !createWindow ||
       !chooseVisual || !createContext || !makeCurrent || !getString) {
     return;

@@ -8,13 +8,9 @@
 #include <cstring>
 
 #include "constants.h"
+#include "library_symbol.h"
 
 namespace {
-
-template <typename Function>
-Function symbol(void* library, const char* name) {
-  return reinterpret_cast<Function>(dlsym(library, name));
-}
 
 // libX11 opened at run time, as the renderer probe opens it, so that the
 // program needs it only where SDL uses X11, and then it is already loaded.
@@ -36,17 +32,17 @@ struct X11 {
 bool load(X11& x) {
   void* library = dlopen("libX11.so.6", RTLD_NOW);
   if (library == nullptr) return false;
-  x.openDisplay = symbol<decltype(x.openDisplay)>(library, "XOpenDisplay");
-  x.closeDisplay = symbol<decltype(x.closeDisplay)>(library, "XCloseDisplay");
-  x.defaultScreen = symbol<decltype(x.defaultScreen)>(library, "XDefaultScreen");
-  x.rootWindow = symbol<decltype(x.rootWindow)>(library, "XRootWindow");
-  x.displayWidth = symbol<decltype(x.displayWidth)>(library, "XDisplayWidth");
-  x.displayHeight = symbol<decltype(x.displayHeight)>(library, "XDisplayHeight");
-  x.internAtom = symbol<decltype(x.internAtom)>(library, "XInternAtom");
-  x.getWindowProperty = symbol<decltype(x.getWindowProperty)>(library, "XGetWindowProperty");
-  x.free = symbol<decltype(x.free)>(library, "XFree");
-  x.sync = symbol<decltype(x.sync)>(library, "XSync");
-  x.setErrorHandler = symbol<decltype(x.setErrorHandler)>(library, "XSetErrorHandler");
+  x.openDisplay = librarySymbol<decltype(x.openDisplay)>(library, "XOpenDisplay");
+  x.closeDisplay = librarySymbol<decltype(x.closeDisplay)>(library, "XCloseDisplay");
+  x.defaultScreen = librarySymbol<decltype(x.defaultScreen)>(library, "XDefaultScreen");
+  x.rootWindow = librarySymbol<decltype(x.rootWindow)>(library, "XRootWindow");
+  x.displayWidth = librarySymbol<decltype(x.displayWidth)>(library, "XDisplayWidth");
+  x.displayHeight = librarySymbol<decltype(x.displayHeight)>(library, "XDisplayHeight");
+  x.internAtom = librarySymbol<decltype(x.internAtom)>(library, "XInternAtom");
+  x.getWindowProperty = librarySymbol<decltype(x.getWindowProperty)>(library, "XGetWindowProperty");
+  x.free = librarySymbol<decltype(x.free)>(library, "XFree");
+  x.sync = librarySymbol<decltype(x.sync)>(library, "XSync");
+  x.setErrorHandler = librarySymbol<decltype(x.setErrorHandler)>(library, "XSetErrorHandler");
   return x.openDisplay && x.closeDisplay && x.defaultScreen && x.rootWindow && x.displayWidth &&
          x.displayHeight && x.internAtom && x.getWindowProperty && x.free && x.sync &&
          x.setErrorHandler;
