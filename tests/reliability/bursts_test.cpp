@@ -110,28 +110,15 @@ TEST_F(BurstOnWaitingScreen, TheNextLevelScreenEndsOnTheClose) {
   EXPECT_EQ(field.game().getLevel(), 1);
 }
 
-class BurstOnMenus : public testing::Test {
+class BurstOnMenus : public GuardedMenu {
  protected:
-  BurstOnMenus() {
-    dir.copyAllPictures();
-    testing::internal::CaptureStdout();
-    menu = std::make_unique<Menu>();
-    testing::internal::GetCapturedStdout();
-    menu->setPacer(menuGuard(turns));
-    keepEventsInOrder();
-  }
+  BurstOnMenus() { keepEventsInOrder(); }
   // The main menu waits once more, at the end of the turn that ends it: no
   // other turn may come after the close.
   void runAndExpectOneTurn() {
-    testing::internal::CaptureStdout();
-    menu->runMainMenu(display.screen());
-    testing::internal::GetCapturedStdout();
+    run();
     EXPECT_EQ(turns, 1);
   }
-  testsupport::TempWorkDir dir;
-  testsupport::Display display;
-  std::unique_ptr<Menu> menu;
-  int turns = 0;
 };
 
 TEST_F(BurstOnMenus, TheMainMenuEndsInTheTurnOfTheClose) {

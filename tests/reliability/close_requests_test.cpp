@@ -9,25 +9,7 @@ using namespace reliability;
 
 namespace {
 
-class CloseOnMenus : public testing::Test {
- protected:
-  CloseOnMenus() {
-    dir.copyAllPictures();
-    testing::internal::CaptureStdout();
-    menu = std::make_unique<Menu>();
-    testing::internal::GetCapturedStdout();
-    menu->setPacer(menuGuard(turns));
-  }
-  void run() {
-    testing::internal::CaptureStdout();
-    menu->runMainMenu(display.screen());
-    testing::internal::GetCapturedStdout();
-  }
-  testsupport::TempWorkDir dir;
-  testsupport::Display display;
-  std::unique_ptr<Menu> menu;
-  int turns = 0;
-};
+using CloseOnMenus = GuardedMenu;
 
 TEST_F(CloseOnMenus, EndsTheMainMenu) {
   queue(quitEvent());

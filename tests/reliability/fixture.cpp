@@ -76,6 +76,20 @@ Pacer menuGuard(int& turns, int limit) {
                });
 }
 
+GuardedMenu::GuardedMenu() {
+  dir.copyAllPictures();
+  testing::internal::CaptureStdout();
+  menu = std::make_unique<Menu>();
+  testing::internal::GetCapturedStdout();
+  menu->setPacer(menuGuard(turns));
+}
+
+void GuardedMenu::run() {
+  testing::internal::CaptureStdout();
+  menu->runMainMenu(display.screen());
+  testing::internal::GetCapturedStdout();
+}
+
 SDL_Event pressOn(const SubMenu& button) {
   return buttonEvent(button.getX() + button.getWidth() / 2, button.getY() + button.getHeight() / 2);
 }

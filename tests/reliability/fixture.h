@@ -2,6 +2,7 @@
 // ScreenWatch; the play they script and what they measure.
 #pragma once
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "game/game.h"
 #include "game_on_display.h"
+#include "menu/menu.h"
 #include "menu/sub_menu.h"
 #include "screen_watch.h"
 #include "support.h"
@@ -65,6 +67,19 @@ void playScripted(WatchedGame& field, const ScriptedPlay& script, bool checked);
 // queue: past the limit of turns the test fails and the window is closed,
 // so that the loops end.
 Pacer menuGuard(int& turns, int limit = 2000);
+
+// The menu with the committed pictures on the dummy display, its loops
+// paced by menuGuard; what it prints is dropped.
+class GuardedMenu : public testing::Test {
+ protected:
+  GuardedMenu();
+  // Runs the main menu until it returns.
+  void run();
+  testsupport::TempWorkDir dir;
+  testsupport::Display display;
+  std::unique_ptr<Menu> menu;
+  int turns = 0;
+};
 
 // The middle of a menu button, where a press lies on it.
 SDL_Event pressOn(const SubMenu& button);

@@ -185,6 +185,20 @@ SDL_Event quitEvent() {
   return event;
 }
 
+SDL_Event activeEvent(Uint8 state, Uint8 gain) {
+  SDL_Event event = {};
+  event.type = SDL_ACTIVEEVENT;
+  event.active.state = state;
+  event.active.gain = gain;
+  return event;
+}
+
+SDL_Event exposeEvent() {
+  SDL_Event event = {};
+  event.type = SDL_VIDEOEXPOSE;
+  return event;
+}
+
 bool queue(SDL_Event event) { return SDL_PushEvent(&event) == 0; }
 
 int queuedEventCount() {

@@ -115,6 +115,10 @@ SDL_Event motionEvent(int x, int y, int xrel = 0, int yrel = 0);
 SDL_Event buttonEvent(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
 SDL_Event keyEvent(SDLKey key);
 SDL_Event quitEvent();
+// The window gained (gain 1) or lost (gain 0) what `state` names.
+SDL_Event activeEvent(Uint8 state, Uint8 gain);
+// The window was uncovered.
+SDL_Event exposeEvent();
 // SDL_PushEvent's answer: false when the queue is full.
 bool queue(SDL_Event event);
 int queuedEventCount();

@@ -6,6 +6,7 @@
 #include "case_names.h"
 #include "game_on_display.h"
 
+using testsupport::activeEvent;
 using testsupport::aimBall;
 using testsupport::cursorShown;
 using testsupport::inputGrabbed;
@@ -121,14 +122,6 @@ TEST(Pause, TwoPressesInOneQueuePauseAndResumeAtOnce) {
   passOn(*game);
   EXPECT_EQ(game.driver.turns(), 0);
   EXPECT_FALSE(cursorShown());
-}
-
-SDL_Event activeEvent(Uint8 state, Uint8 gain) {
-  SDL_Event event{};
-  event.type = SDL_ACTIVEEVENT;
-  event.active.state = state;
-  event.active.gain = gain;
-  return event;
 }
 
 struct FocusCase {

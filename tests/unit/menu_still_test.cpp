@@ -50,14 +50,6 @@ TEST_F(MenuStillTest, TheOptionsScreenRedrawsOnlyAfterAHighlightChangesOrAClick)
   EXPECT_EQ(button(ButtonId::Back).getState(), ButtonState::Highlighted);
 }
 
-SDL_Event windowEvent(Uint8 type, Uint8 state, Uint8 gain) {
-  SDL_Event event{};
-  event.type = type;
-  event.active.state = state;
-  event.active.gain = gain;
-  return event;
-}
-
 struct WindowEventCase {
   const char* name;
   SDL_Event event;
@@ -88,12 +80,11 @@ TEST_P(StillMenuWindowEvent, RedrawsOnlyWhenTheWindowMayHaveLostItsPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, StillMenuWindowEvent,
-    testing::Values(
-        WindowEventCase{"Uncovered", windowEvent(SDL_VIDEOEXPOSE, 0, 0), true},
-        WindowEventCase{"Restored", windowEvent(SDL_ACTIVEEVENT, SDL_APPACTIVE, 1), true},
-        WindowEventCase{"FocusBack", windowEvent(SDL_ACTIVEEVENT, SDL_APPINPUTFOCUS, 1), true},
-        WindowEventCase{"PointerIn", windowEvent(SDL_ACTIVEEVENT, SDL_APPMOUSEFOCUS, 1), false},
-        WindowEventCase{"FocusGone", windowEvent(SDL_ACTIVEEVENT, SDL_APPINPUTFOCUS, 0), false}),
+    testing::Values(WindowEventCase{"Uncovered", exposeEvent(), true},
+                    WindowEventCase{"Restored", activeEvent(SDL_APPACTIVE, 1), true},
+                    WindowEventCase{"FocusBack", activeEvent(SDL_APPINPUTFOCUS, 1), true},
+                    WindowEventCase{"PointerIn", activeEvent(SDL_APPMOUSEFOCUS, 1), false},
+                    WindowEventCase{"FocusGone", activeEvent(SDL_APPINPUTFOCUS, 0), false}),
     [](const testing::TestParamInfo<WindowEventCase>& param) { return param.param.name; });
 
 }  // namespace
