@@ -25,6 +25,16 @@ struct Shown {
 Shown shown;
 // The window must be sent whole at the next push, whatever that push asks.
 bool repaintDue = false;
+// Where the display surface may differ from the copy: outside these
+// rectangles the two are the same. A push that is not told where the
+// caller drew leaves the whole screen here, as a whole push leaves nothing.
+std::vector<SDL_Rect> mayDiffer;
+// More than this are kept as the one rectangle around them all.
+constexpr int MAX_MAY_DIFFER = 16;
+
+SDL_Rect wholeOf(const SDL_Surface* screen) {
+  return SDL_Rect{0, 0, Uint16(screen->w), Uint16(screen->h)};
+}
 
 bool copyMatches(const SDL_Surface* screen) {
   return shown.valid && shown.surface == screen && shown.pitch == screen->pitch &&
@@ -41,6 +51,7 @@ void keepAll(const SDL_Surface* screen) {
   shown.height = screen->h;
   shown.pixels.assign(rowOf(screen, 0), rowOf(screen, 0) + screen->pitch * screen->h);
   shown.valid = true;
+  mayDiffer.clear();
 }
 
 // The rectangle clipped to the screen, as SDL clips it.
@@ -151,6 +162,7 @@ void mergeIfMany(std::vector<SDL_Rect>& bands) {
 }
 
 bool copyIsWhole(const SDL_Surface* screen) {
+  if (mayDiffer.empty()) return true;
   return std::memcmp(shown.pixels.data(), rowOf(screen, 0), shown.pixels.size()) == 0;
 }
 
@@ -236,9 +248,66 @@ bool wholeScreen(const SDL_Rect& rect) {
   return rect.x == 0 && rect.y == 0 && rect.w == 0 && rect.h == 0;
 }
 
+bool anyWholeScreen(int count, const SDL_Rect* rects) {
+  for (int i = 0; i < count; ++i) {
+    if (wholeScreen(rects[i])) return true;
+  }
+  return false;
+}
+
+// Where the two rectangles overlap; empty when they do not.
+SDL_Rect overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  int left = std::max(a.x, b.x);
+  int top = std::max(a.y, b.y);
+  int right = std::min(a.x + int(a.w), b.x + int(b.w));
+  int bottom = std::min(a.y + int(a.h), b.y + int(b.h));
+  if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)};
+}
+
+// The parts of the pushed rectangles where the screen may differ from the
+// copy. What lies within a pushed rectangle is the same in both once they
+// are sent, and leaves the list.
+std::vector<SDL_Rect> takeMayDiffer(const SDL_Surface* screen, int count, const SDL_Rect* rects) {
+  std::vector<SDL_Rect> pushed;
+  pushed.reserve(std::size_t(count));
+  for (int i = 0; i < count; ++i) pushed.push_back(clipped(screen, rects[i]));
+  std::vector<SDL_Rect> parts;
+  for (const SDL_Rect& rect : pushed) {
+    for (const SDL_Rect& differing : mayDiffer) {
+      SDL_Rect part = overlap(rect, differing);
+      if (part.w > 0) parts.push_back(part);
+    }
+  }
+  auto sent = [&](const SDL_Rect& differing) {
+    for (const SDL_Rect& rect : pushed) {
+      if (inside(differing, rect)) return true;
+    }
+    return false;
+  };
+  mayDiffer.erase(std::remove_if(mayDiffer.begin(), mayDiffer.end(), sent), mayDiffer.end());
+  return withinOthersLeftOut(screen, int(parts.size()), parts.data());
+}
+
+void keepFew() {
+  if (int(mayDiffer.size()) <= MAX_MAY_DIFFER) return;
+  int left = mayDiffer.front().x;
+  int top = mayDiffer.front().y;
+  int right = left;
+  int bottom = top;
+  for (const SDL_Rect& rect : mayDiffer) {
+    left = std::min(left, int(rect.x));
+    top = std::min(top, int(rect.y));
+    right = std::max(right, rect.x + int(rect.w));
+    bottom = std::max(bottom, rect.y + int(rect.h));
+  }
+  mayDiffer.assign(1, SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)});
+}
+
 }  // namespace
 
 void presentWhole(SDL_Surface* screen) {
+  mayDiffer.assign(1, wholeOf(screen));
   if (screen != SDL_GetVideoSurface()) {
     SDL_UpdateRect(screen, 0, 0, 0, 0);
     return;
@@ -249,10 +318,13 @@ void presentWhole(SDL_Surface* screen) {
     repaintDue = false;
     return;
   }
-  presentChanges(screen, {SDL_Rect{0, 0, Uint16(screen->w), Uint16(screen->h)}});
+  // Once the changed bands are kept, the copy is the whole surface.
+  mayDiffer.clear();
+  presentChanges(screen, {wholeOf(screen)});
 }
 
 void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
+  mayDiffer.assign(1, wholeOf(screen));
   if (repaintDue && screen == SDL_GetVideoSurface()) {
     presentWhole(screen);
     return;
@@ -273,6 +345,22 @@ void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
   }
   // Within the rectangles, what the screen already shows need not be sent.
   presentChanges(screen, withinOthersLeftOut(screen, count, rects));
+}
+
+void presentRectsDrawnIn(SDL_Surface* screen, int count, SDL_Rect* rects,
+                         const std::vector<SDL_Rect>& drawn) {
+  if (repaintDue || screen != SDL_GetVideoSurface() || !copyMatches(screen) ||
+      anyWholeScreen(count, rects)) {
+    presentRects(screen, count, rects);
+    return;
+  }
+  for (const SDL_Rect& rect : drawn) {
+    SDL_Rect inside = clipped(screen, rect);
+    if (inside.w > 0) mayDiffer.push_back(inside);
+  }
+  std::vector<SDL_Rect> parts = takeMayDiffer(screen, count, rects);
+  keepFew();
+  presentChanges(screen, parts);
 }
 
 void forgetPresented() { shown.valid = false; }

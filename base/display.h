@@ -18,11 +18,20 @@
 #pragma once
 #include <SDL.h>
 
+#include <vector>
+
 // As SDL_UpdateRect(screen, 0, 0, 0, 0).
 void presentWhole(SDL_Surface* screen);
 
 // As SDL_UpdateRects(screen, count, rects).
 void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects);
+
+// As presentRects, from a caller that drew on the screen, since its last
+// push, only within the `drawn` rectangles: the copy is compared only where
+// those, and what earlier pushes left unsent, meet the rectangles. Every
+// other push lets the caller have drawn anywhere.
+void presentRectsDrawnIn(SDL_Surface* screen, int count, SDL_Rect* rects,
+                         const std::vector<SDL_Rect>& drawn);
 
 // After the screen may have been redrawn behind the copy's back: the next
 // whole push sends everything.

@@ -137,6 +137,7 @@ void Game::freePictures() {
 }
 
 void Game::clearScreen() {
+  forgetDrawnFrame();
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
   presentWhole(screen);
 }

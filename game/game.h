@@ -4,7 +4,9 @@
 #pragma once
 #include <SDL.h>
 
+#include "../base/canvas.h"
 #include "../base/constants.h"
+#include "../base/frame_steps.h"
 #include "../base/pacer.h"
 #include "../objects/ball.h"
 #include "../objects/paddle.h"
@@ -61,6 +63,8 @@ class Game {
   SDL_Surface* getScreen() const { return screen; }
   // The 116 rectangles the next frame hands to the display, in their order.
   void collectUpdateRects(SDL_Rect (&rects)[UPDATE_RECT_COUNT]) const;
+  // The frame of the game as it stands, whole.
+  void drawFrame(Canvas canvas) const;
 
   // Set-up for tests and tools, which make a situation on the field rather
   // than play up to it. Ball `index` moves from (x, y) along (a, b),
@@ -90,17 +94,18 @@ class Game {
 
   // Drawing: the frame only reads the game.
   void refreshScreen();
-  void drawFrame() const;
-  void drawInfoPanel() const;
-  void drawScore() const;
-  void drawLives() const;
-  void drawLevel() const;
-  void drawBorders() const;
-  void drawBricks() const;
-  void drawCapsules() const;
-  void drawPaddle() const;
-  void drawShots() const;
-  void drawBalls() const;
+  // The next pass draws its whole frame: something else drew on the screen.
+  void forgetDrawnFrame() { drawnFrameOnScreen = false; }
+  void drawInfoPanel(Canvas canvas) const;
+  void drawScore(Canvas canvas) const;
+  void drawLives(Canvas canvas) const;
+  void drawLevel(Canvas canvas) const;
+  void drawBorders(Canvas canvas) const;
+  void drawBricks(Canvas canvas) const;
+  void drawCapsules(Canvas canvas) const;
+  void drawPaddle(Canvas canvas) const;
+  void drawShots(Canvas canvas) const;
+  void drawBalls(Canvas canvas) const;
 
   // Per-pass rules and capsule effects.
   void stepBalls();
@@ -187,4 +192,9 @@ class Game {
   Pacer pacer;
   // A pass behind schedule left out its push.
   bool pushLeftOut;
+  // The steps of the frame the screen holds, while it holds one of ours,
+  // and the list the next frame is made in.
+  FrameSteps drawnFrame;
+  FrameSteps nextFrame;
+  bool drawnFrameOnScreen = false;
 };

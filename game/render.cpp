@@ -1,4 +1,6 @@
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "../base/display.h"
 #include "../objects/brick.h"
@@ -20,12 +22,6 @@ const int BORDER_BOTTOM_Y = SCREEN_HEIGHT - FIELD_EDGE;
 // that is never shown.
 const int INFO_PANEL_MARGIN = 7;
 
-// The whole picture at a place; a missing picture draws nothing.
-void blitAt(SDL_Surface* picture, SDL_Surface* screen, int x, int y) {
-  SDL_Rect place = {Sint16(x), Sint16(y), 0, 0};
-  SDL_BlitSurface(picture, nullptr, screen, &place);
-}
-
 SDL_Rect pictureRect(SDL_Surface* picture) {
   if (picture == nullptr) return SDL_Rect{0, 0, 0, 0};
   return SDL_Rect{0, 0, Uint16(picture->w), Uint16(picture->h)};
@@ -33,10 +29,17 @@ SDL_Rect pictureRect(SDL_Surface* picture) {
 
 }  // namespace
 
+// Only where this frame's steps differ from those of the frame on the screen
+// is it drawn again; the display then compares only there what it shows.
 void Game::refreshScreen() {
   SDL_Rect rects[UPDATE_RECT_COUNT];
   collectUpdateRects(rects);
-  drawFrame();
+  nextFrame.clear();
+  drawFrame(Canvas(nextFrame));
+  std::vector<SDL_Rect> drawn =
+      redrawChanges(screen, drawnFrameOnScreen ? &drawnFrame : nullptr, nextFrame);
+  std::swap(drawnFrame, nextFrame);
+  drawnFrameOnScreen = true;
   // Behind schedule the pass keeps the game's time but leaves out its push,
   // the cost that depends on the display. The next push sends everything
   // that changed since the last one: the left-out passes' rectangles were
@@ -46,7 +49,7 @@ void Game::refreshScreen() {
     return;
   }
   if (pushLeftOut) presentWhole(screen);
-  else presentRects(screen, withoutEmptyRects(rects, UPDATE_RECT_COUNT), rects);
+  else presentRectsDrawnIn(screen, withoutEmptyRects(rects, UPDATE_RECT_COUNT), rects, drawn);
   pushLeftOut = false;
 }
 
@@ -96,58 +99,57 @@ void Game::collectUpdateRects(SDL_Rect (&rects)[UPDATE_RECT_COUNT]) const {
   for (const Shot& shot : shots) list.add(shot.getUpdateRect());
 }
 
-void Game::drawFrame() const {
-  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-  drawInfoPanel();
-  drawScore();
-  drawLives();
-  drawLevel();
-  drawBorders();
-  drawBricks();
-  drawCapsules();
-  drawPaddle();
-  drawShots();
-  drawBalls();
+void Game::drawFrame(Canvas canvas) const {
+  canvas.clear();
+  drawInfoPanel(canvas);
+  drawScore(canvas);
+  drawLives(canvas);
+  drawLevel(canvas);
+  drawBorders(canvas);
+  drawBricks(canvas);
+  drawCapsules(canvas);
+  drawPaddle(canvas);
+  drawShots(canvas);
+  drawBalls(canvas);
 }
 
-void Game::drawInfoPanel() const {
+void Game::drawInfoPanel(Canvas canvas) const {
   if (picInfoPanel == nullptr) return;
   SDL_Rect source = {0, 0, Uint16(picInfoPanel->w - INFO_PANEL_MARGIN),
                      Uint16(picInfoPanel->h - INFO_PANEL_MARGIN)};
-  SDL_Rect place = {FIELD_RIGHT, 0, 0, 0};
-  SDL_BlitSurface(picInfoPanel, &source, screen, &place);
+  canvas.place(picInfoPanel, source, FIELD_RIGHT, 0);
 }
 
-void Game::drawScore() const { drawScoreDigits(picDigits, screen, shownScore); }
+void Game::drawScore(Canvas canvas) const { drawScoreDigits(picDigits, canvas, shownScore); }
 
-void Game::drawLives() const { blitDigit(picDigits, screen, lives, PANEL_DIGIT_X, LIVES_Y); }
+void Game::drawLives(Canvas canvas) const { blitDigit(picDigits, canvas, lives, PANEL_DIGIT_X, LIVES_Y); }
 
-void Game::drawLevel() const { blitDigit(picDigits, screen, level, PANEL_DIGIT_X, LEVEL_Y); }
+void Game::drawLevel(Canvas canvas) const { blitDigit(picDigits, canvas, level, PANEL_DIGIT_X, LEVEL_Y); }
 
-void Game::drawBorders() const {
-  blitAt(picBorderLeft, screen, 0, 0);
-  blitAt(picBorderRight, screen, BORDER_RIGHT_X, 0);
-  blitAt(picBorderMiddle, screen, FIELD_RIGHT, FIELD_EDGE);
-  blitAt(picBorderTop, screen, 0, 0);
-  blitAt(picBorderBottom, screen, FIELD_RIGHT, BORDER_BOTTOM_Y);
+void Game::drawBorders(Canvas canvas) const {
+  canvas.place(picBorderLeft, 0, 0);
+  canvas.place(picBorderRight, BORDER_RIGHT_X, 0);
+  canvas.place(picBorderMiddle, FIELD_RIGHT, FIELD_EDGE);
+  canvas.place(picBorderTop, 0, 0);
+  canvas.place(picBorderBottom, FIELD_RIGHT, BORDER_BOTTOM_Y);
 }
 
-void Game::drawBricks() const {
-  for (const Brick* brick : brickGrid) brick->draw(picBricks, screen);
+void Game::drawBricks(Canvas canvas) const {
+  for (const Brick* brick : brickGrid) brick->draw(picBricks, canvas);
 }
 
-void Game::drawCapsules() const {
-  for (const Capsule* capsule : capsuleGrid) capsule->draw(picBonus, picMalus, screen);
+void Game::drawCapsules(Canvas canvas) const {
+  for (const Capsule* capsule : capsuleGrid) capsule->draw(picBonus, picMalus, canvas);
 }
 
-void Game::drawPaddle() const {
-  paddle.draw(paddle.isShooting() ? picShootingPaddle : picPaddle, screen);
+void Game::drawPaddle(Canvas canvas) const {
+  paddle.draw(paddle.isShooting() ? picShootingPaddle : picPaddle, canvas);
 }
 
-void Game::drawShots() const {
-  for (const Shot& shot : shots) shot.draw(picShot, screen);
+void Game::drawShots(Canvas canvas) const {
+  for (const Shot& shot : shots) shot.draw(picShot, canvas);
 }
 
-void Game::drawBalls() const {
-  for (const Ball& ball : balls) ball.draw(picBall, screen);
+void Game::drawBalls(Canvas canvas) const {
+  for (const Ball& ball : balls) ball.draw(picBall, canvas);
 }

@@ -60,6 +60,7 @@ Outcome Game::showDefeat() {
 }
 
 Outcome Game::waitScreen(SDL_Surface* picture, SDLKey key) {
+  forgetDrawnFrame();
   for (;;) {
     SDL_BlitSurface(picture, nullptr, screen, nullptr);
     presentWhole(screen);
@@ -81,6 +82,7 @@ Outcome Game::waitScreen(SDL_Surface* picture, SDLKey key) {
 }
 
 Outcome Game::pauseGame() {
+  forgetDrawnFrame();
   showCursor();
   SDL_Rect source = {0, 0, PAUSE_WIDTH, PAUSE_HEIGHT};
   SDL_Rect drawn = {PAUSE_X, PAUSE_Y, PAUSE_WIDTH, PAUSE_HEIGHT};

@@ -100,12 +100,9 @@ void Ball::update() {
   move();
 }
 
-void Ball::draw(SDL_Surface* picture, SDL_Surface* screen) const {
+void Ball::draw(SDL_Surface* picture, Canvas canvas) const {
   if (state != BallState::Resting && state != BallState::Moving) return;
-  if (screen == nullptr) return;
-  SDL_Rect source = sourceRect;
-  SDL_Rect target = screenRect;
-  SDL_UpperBlit(picture, &source, screen, &target);
+  canvas.place(picture, sourceRect, screenRect.x, screenRect.y);
 }
 
 void Ball::setDirection(int a, int b) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "../base/canvas.h"
 #include "../base/constants.h"
 
 class Paddle;
@@ -24,7 +25,7 @@ class Ball {
   void followPaddle();
   void launch();
   void update();
-  void draw(SDL_Surface* picture, SDL_Surface* screen) const;
+  void draw(SDL_Surface* picture, Canvas canvas) const;
   SDL_Rect getUpdateRect() const { return updateRect; }
   SDL_Rect getScreenRect() const { return screenRect; }
   void setState(BallState newState) { state = newState; }

@@ -76,11 +76,8 @@ void Brick::hit() {
 }
 
 // Empty cells are drawn too: sheet cell 0 is the empty cell's picture.
-void Brick::draw(SDL_Surface* sheet, SDL_Surface* screen) const {
-  if (screen == nullptr) return;
-  SDL_Rect source = sourceRect;
-  SDL_Rect target = screenRect;
-  SDL_UpperBlit(sheet, &source, screen, &target);
+void Brick::draw(SDL_Surface* sheet, Canvas canvas) const {
+  canvas.place(sheet, sourceRect, screenRect.x, screenRect.y);
 }
 
 void Brick::setSourceRect() {

@@ -2,6 +2,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "../base/canvas.h"
 #include "../base/constants.h"
 #include "grids.h"
 
@@ -22,7 +23,7 @@ class Brick {
   int getStrength() const { return strength; }
   int getType() const { return type; }
   int getPoints() const { return points; }
-  void draw(SDL_Surface* sheet, SDL_Surface* screen) const;
+  void draw(SDL_Surface* sheet, Canvas canvas) const;
   SDL_Rect getSourceRect() const { return sourceRect; }
   SDL_Rect getScreenRect() const { return screenRect; }
 

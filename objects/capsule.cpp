@@ -62,11 +62,9 @@ CapsuleKind Capsule::catchTest() {
   return NoCapsule;
 }
 
-void Capsule::draw(SDL_Surface* bonusSheet, SDL_Surface* penaltySheet, SDL_Surface* screen) const {
-  if (state != CapsuleState::Falling || screen == nullptr) return;
-  SDL_Rect source = sourceRect;
-  SDL_Rect target = screenRect;
-  SDL_UpperBlit(isBonus ? bonusSheet : penaltySheet, &source, screen, &target);
+void Capsule::draw(SDL_Surface* bonusSheet, SDL_Surface* penaltySheet, Canvas canvas) const {
+  if (state != CapsuleState::Falling) return;
+  canvas.place(isBonus ? bonusSheet : penaltySheet, sourceRect, screenRect.x, screenRect.y);
 }
 
 void Capsule::setSourceRect() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "../base/canvas.h"
 #include "../base/constants.h"
 #include "grids.h"
 
@@ -18,7 +19,7 @@ class Capsule {
   void fall();
   // The kind of a capsule caught in this pass, or NoCapsule.
   CapsuleKind catchTest();
-  void draw(SDL_Surface* bonusSheet, SDL_Surface* penaltySheet, SDL_Surface* screen) const;
+  void draw(SDL_Surface* bonusSheet, SDL_Surface* penaltySheet, Canvas canvas) const;
   SDL_Rect getUpdateRect() const { return updateRect; }
   SDL_Rect getScreenRect() const { return screenRect; }
   SDL_Rect getSourceRect() const { return sourceRect; }

@@ -66,11 +66,8 @@ void Paddle::moveTo(double target) {
   setUpdateRect();
 }
 
-void Paddle::draw(SDL_Surface* picture, SDL_Surface* screen) const {
-  if (screen == nullptr) return;
-  SDL_Rect source = sourceRect;
-  SDL_Rect target = screenRect;
-  SDL_UpperBlit(picture, &source, screen, &target);
+void Paddle::draw(SDL_Surface* picture, Canvas canvas) const {
+  canvas.place(picture, sourceRect, screenRect.x, screenRect.y);
 }
 
 // The centre stays put and is not limited again: a paddle that grows against

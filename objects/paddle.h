@@ -3,6 +3,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "../base/canvas.h"
+
 // Which way the paddle follows the mouse; the numbers are the traces'.
 enum class PaddleDirection { Reversed = -1, Normal = 1 };
 
@@ -12,7 +14,7 @@ class Paddle {
   void reset();
   void moveBy(double d);
   void moveTo(double target);
-  void draw(SDL_Surface* picture, SDL_Surface* screen) const;
+  void draw(SDL_Surface* picture, Canvas canvas) const;
   void grow();
   void shrink();
   void reverse();

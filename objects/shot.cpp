@@ -70,11 +70,9 @@ void Shot::update() {
   setUpdateRect();
 }
 
-void Shot::draw(SDL_Surface* picture, SDL_Surface* screen) const {
-  if (state != ShotState::Flying || screen == nullptr) return;
-  SDL_Rect source = sourceRect;
-  SDL_Rect target = screenRect;
-  SDL_UpperBlit(picture, &source, screen, &target);
+void Shot::draw(SDL_Surface* picture, Canvas canvas) const {
+  if (state != ShotState::Flying) return;
+  canvas.place(picture, sourceRect, screenRect.x, screenRect.y);
 }
 
 // Back on the paddle, ready to be fired again at once; x is set again by fire.

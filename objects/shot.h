@@ -3,6 +3,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "../base/canvas.h"
 #include "../base/constants.h"
 
 class Paddle;
@@ -15,7 +16,7 @@ class Shot {
   void disarm();
   void fire();
   void update();
-  void draw(SDL_Surface* picture, SDL_Surface* screen) const;
+  void draw(SDL_Surface* picture, Canvas canvas) const;
   ShotState getState() const { return state; }
   double getX() const { return x; }
   double getY() const { return y; }
