@@ -161,6 +161,17 @@ void mergeIfMany(std::vector<SDL_Rect>& bands) {
   bands.assign(1, SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)});
 }
 
+// The copy holds what the display surface does within the area.
+bool copyHolds(const SDL_Surface* screen, const SDL_Rect& area) {
+  SDL_Rect inside = clipped(screen, area);
+  for (int y = inside.y; y < inside.y + inside.h; ++y) {
+    int first = 0;
+    int last = 0;
+    if (changedSpan(screen, inside, y, first, last)) return false;
+  }
+  return true;
+}
+
 bool copyIsWhole(const SDL_Surface* screen) {
   if (mayDiffer.empty()) return true;
   return std::memcmp(shown.pixels.data(), rowOf(screen, 0), shown.pixels.size()) == 0;
@@ -359,8 +370,12 @@ void presentRectsDrawnIn(SDL_Surface* screen, int count, SDL_Rect* rects,
     if (inside.w > 0) mayDiffer.push_back(inside);
   }
   std::vector<SDL_Rect> parts = takeMayDiffer(screen, count, rects);
-  keepFew();
   presentChanges(screen, parts);
+  // A rectangle pushed only in part most often holds nothing unsent at all.
+  mayDiffer.erase(std::remove_if(mayDiffer.begin(), mayDiffer.end(),
+                                 [screen](const SDL_Rect& rect) { return copyHolds(screen, rect); }),
+                  mayDiffer.end());
+  keepFew();
 }
 
 void forgetPresented() { shown.valid = false; }
@@ -377,12 +392,5 @@ void toggleFullScreen(SDL_Surface* screen) {
 }
 
 bool presentedAsDrawn(const SDL_Surface* screen, const SDL_Rect& area) {
-  if (!copyMatches(screen)) return false;
-  SDL_Rect inside = clipped(screen, area);
-  for (int y = inside.y; y < inside.y + inside.h; ++y) {
-    int first = 0;
-    int last = 0;
-    if (changedSpan(screen, inside, y, first, last)) return false;
-  }
-  return true;
+  return copyMatches(screen) && copyHolds(screen, area);
 }

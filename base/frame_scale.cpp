@@ -70,11 +70,6 @@ Uint32 mixed(Uint32 first, Uint32 second, Uint32 take) {
   return ((redBlue >> 8) & 0xFF00FF) | ((green >> 8) & 0x00FF00);
 }
 
-struct ScaledRow {
-  int pictureRow = -1;
-  std::vector<Uint32> colours;
-};
-
 }  // namespace
 
 WindowArea letterbox(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) {
@@ -172,34 +167,42 @@ void FrameScaler::scaleRow(const SDL_Surface& picture, int pictureRow, const Win
 }
 
 // A row of colours 0x00RRGGBB put in the window's layout.
-void FrameScaler::put(const Uint32* colours, std::size_t count, const WindowPixelLayout& layout,
-                      Uint32* out) {
-  bool asKept = layout.redShift == 16 && layout.greenShift == 8 && layout.blueShift == 0;
+void FrameScaler::put(const Uint32* __restrict colours, std::size_t count,
+                      const WindowPixelLayout& layout, Uint32* __restrict out) {
+  if (layout.redShift == 16 && layout.greenShift == 8 && layout.blueShift == 0) {
+    for (std::size_t x = 0; x < count; ++x) out[x] = colours[x] | layout.opaque;
+    return;
+  }
   for (std::size_t x = 0; x < count; ++x) {
     Uint32 colour = colours[x];
-    if (!asKept) {
-      colour = Uint32(channelOf(colour, 16)) << layout.redShift |
-               Uint32(channelOf(colour, 8)) << layout.greenShift |
-               Uint32(channelOf(colour, 0)) << layout.blueShift;
-    }
-    out[x] = colour | layout.opaque;
+    out[x] = Uint32(channelOf(colour, 16)) << layout.redShift |
+             Uint32(channelOf(colour, 8)) << layout.greenShift |
+             Uint32(channelOf(colour, 0)) << layout.blueShift | layout.opaque;
   }
+}
+
+// Two scaled rows mixed, `take` 256ths of the lower.
+void FrameScaler::mixRows(const Uint32* __restrict upper, const Uint32* __restrict lower,
+                          std::size_t count, Uint32 take, Uint32* __restrict out) {
+  for (std::size_t x = 0; x < count; ++x) out[x] = mixed(upper[x], lower[x], take);
 }
 
 void FrameScaler::draw(const SDL_Surface& picture, const WindowArea& part,
                        const WindowPixels& window) const {
   if (part.w <= 0 || part.h <= 0) return;
+  auto width = std::size_t(part.w);
   // Two neighbouring rows never share a slot.
-  ScaledRow rows[2];
-  for (ScaledRow& row : rows) row.colours.resize(std::size_t(part.w));
-  auto scaled = [&](int pictureRow) -> const std::vector<Uint32>& {
-    ScaledRow& row = rows[pictureRow & 1];
+  for (ScaledRow& row : scaledRows_) {
+    row.pictureRow = -1;
+    row.colours.resize(width);
+  }
+  auto scaled = [&](int pictureRow) -> const Uint32* {
+    ScaledRow& row = scaledRows_[pictureRow & 1];
     if (row.pictureRow != pictureRow) scaleRow(picture, pictureRow, part, row.colours);
     row.pictureRow = pictureRow;
-    return row.colours;
+    return row.colours.data();
   };
-  std::vector<Uint32> mixedRow(std::size_t(part.w));
-  auto width = std::size_t(part.w);
+  mixedRow_.resize(width);
   const Uint32* previous = nullptr;
   const Tap* previousTap = nullptr;
   for (int y = part.y; y < part.y + part.h; ++y) {
@@ -209,14 +212,12 @@ void FrameScaler::draw(const SDL_Surface& picture, const WindowArea& part,
     if (previousTap && previousTap->first == tap.first && previousTap->weight == tap.weight) {
       std::memcpy(out, previous, width * sizeof(Uint32));
     } else if (tap.weight == 0) {
-      put(scaled(tap.first).data(), width, window.layout, out);
+      put(scaled(tap.first), width, window.layout, out);
     } else {
-      const std::vector<Uint32>& upper = scaled(tap.first);
-      const std::vector<Uint32>& lower = scaled(tap.first + 1);
-      for (std::size_t x = 0; x < width; ++x) {
-        mixedRow[x] = mixed(upper[x], lower[x], Uint32(tap.weight));
-      }
-      put(mixedRow.data(), width, window.layout, out);
+      const Uint32* upper = scaled(tap.first);
+      const Uint32* lower = scaled(tap.first + 1);
+      mixRows(upper, lower, width, Uint32(tap.weight), mixedRow_.data());
+      put(mixedRow_.data(), width, window.layout, out);
     }
     previous = out;
     previousTap = &tap;

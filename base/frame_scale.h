@@ -93,8 +93,10 @@ class FrameScaler {
  private:
   void scaleRow(const SDL_Surface& picture, int pictureRow, const WindowArea& part,
                 std::vector<Uint32>& colours) const;
-  static void put(const Uint32* colours, std::size_t count, const WindowPixelLayout& layout,
-                  Uint32* out);
+  static void put(const Uint32* __restrict colours, std::size_t count,
+                  const WindowPixelLayout& layout, Uint32* __restrict out);
+  static void mixRows(const Uint32* __restrict upper, const Uint32* __restrict lower,
+                      std::size_t count, Uint32 take, Uint32* __restrict out);
 
   int pictureWidth_;
   int pictureHeight_;
@@ -116,5 +118,13 @@ class FrameScaler {
     return colour;
   }
   Channel channels_[3];
-  mutable std::vector<Uint32> pictureColours_;  // a row's picture pixels read, for scaleRow
+  // Room kept from one draw to the next: a row's picture pixels read, for
+  // scaleRow, two scaled rows and their mix.
+  mutable std::vector<Uint32> pictureColours_;
+  struct ScaledRow {
+    int pictureRow = -1;
+    std::vector<Uint32> colours;
+  };
+  mutable ScaledRow scaledRows_[2];
+  mutable std::vector<Uint32> mixedRow_;
 };
