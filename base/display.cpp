@@ -312,7 +312,8 @@ void keepFew() {
     right = std::max(right, rect.x + int(rect.w));
     bottom = std::max(bottom, rect.y + int(rect.h));
   }
-  mayDiffer.assign(1, SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)});
+  mayDiffer.assign(1,
+                   SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)});
 }
 
 }  // namespace
@@ -372,9 +373,10 @@ void presentRectsDrawnIn(SDL_Surface* screen, int count, SDL_Rect* rects,
   std::vector<SDL_Rect> parts = takeMayDiffer(screen, count, rects);
   presentChanges(screen, parts);
   // A rectangle pushed only in part most often holds nothing unsent at all.
-  mayDiffer.erase(std::remove_if(mayDiffer.begin(), mayDiffer.end(),
-                                 [screen](const SDL_Rect& rect) { return copyHolds(screen, rect); }),
-                  mayDiffer.end());
+  mayDiffer.erase(
+      std::remove_if(mayDiffer.begin(), mayDiffer.end(),
+                     [screen](const SDL_Rect& rect) { return copyHolds(screen, rect); }),
+      mayDiffer.end());
   keepFew();
 }
 

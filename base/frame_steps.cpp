@@ -41,8 +41,8 @@ bool same(const PictureStep& a, const PictureStep& b) {
 // The steps of the two lists that have no equal partner, the lists being
 // walked side by side. A step that only one list has (a capsule starting
 // to fall, a ball lost) is passed over without putting the rest out of step.
-void addDifferingSteps(const std::vector<PictureStep>& before,
-                       const std::vector<PictureStep>& now, std::vector<Area>& changed) {
+void addDifferingSteps(const std::vector<PictureStep>& before, const std::vector<PictureStep>& now,
+                       std::vector<Area>& changed) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < before.size() && j < now.size()) {
@@ -114,8 +114,8 @@ void FrameSteps::add(SDL_Surface* picture, const SDL_Rect& source, int x, int y)
   width = std::min(width, picture->w - left);
   height = std::min(height, picture->h - top);
   if (width <= 0 || height <= 0) return;
-  steps.push_back(
-      PictureStep{picture, SDL_Rect{Sint16(left), Sint16(top), Uint16(width), Uint16(height)}, x, y});
+  steps.push_back(PictureStep{
+      picture, SDL_Rect{Sint16(left), Sint16(top), Uint16(width), Uint16(height)}, x, y});
 }
 
 std::vector<SDL_Rect> redrawChanges(SDL_Surface* screen, const FrameSteps* before,
@@ -125,8 +125,9 @@ std::vector<SDL_Rect> redrawChanges(SDL_Surface* screen, const FrameSteps* befor
   if (before == nullptr) changed.push_back(whole);
   else addDifferingSteps(before->list(), now.list(), changed);
   for (Area& area : changed) area = area.within(whole);
-  changed.erase(std::remove_if(changed.begin(), changed.end(), [](const Area& a) { return a.empty(); }),
-                changed.end());
+  changed.erase(
+      std::remove_if(changed.begin(), changed.end(), [](const Area& a) { return a.empty(); }),
+      changed.end());
   joinOverlapping(changed);
   if (int(changed.size()) > MAX_REDRAWN) {
     Area all = changed.front();

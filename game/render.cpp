@@ -122,9 +122,13 @@ void Game::drawInfoPanel(Canvas canvas) const {
 
 void Game::drawScore(Canvas canvas) const { drawScoreDigits(picDigits, canvas, shownScore); }
 
-void Game::drawLives(Canvas canvas) const { blitDigit(picDigits, canvas, lives, PANEL_DIGIT_X, LIVES_Y); }
+void Game::drawLives(Canvas canvas) const {
+  blitDigit(picDigits, canvas, lives, PANEL_DIGIT_X, LIVES_Y);
+}
 
-void Game::drawLevel(Canvas canvas) const { blitDigit(picDigits, canvas, level, PANEL_DIGIT_X, LEVEL_Y); }
+void Game::drawLevel(Canvas canvas) const {
+  blitDigit(picDigits, canvas, level, PANEL_DIGIT_X, LEVEL_Y);
+}
 
 void Game::drawBorders(Canvas canvas) const {
   canvas.place(picBorderLeft, 0, 0);
