@@ -290,11 +290,9 @@ std::vector<SDL_Rect> takeMayDiffer(const SDL_Surface* screen, int count, const 
       if (part.w > 0) parts.push_back(part);
     }
   }
-  auto sent = [&](const SDL_Rect& differing) {
-    for (const SDL_Rect& rect : pushed) {
-      if (inside(differing, rect)) return true;
-    }
-    return false;
+  auto sent = [&pushed](const SDL_Rect& differing) {
+    return std::any_of(pushed.begin(), pushed.end(),
+                       [&differing](const SDL_Rect& rect) { return inside(differing, rect); });
   };
   mayDiffer.erase(std::remove_if(mayDiffer.begin(), mayDiffer.end(), sent), mayDiffer.end());
   return withinOthersLeftOut(screen, int(parts.size()), parts.data());
