@@ -5,8 +5,10 @@
 namespace {
 
 // More changed rectangles than this are drawn as the one around them all:
-// every rectangle is one more pass over the list.
-constexpr int MAX_REDRAWN = 24;
+// every rectangle is one more walk through the list. A busy pass of five
+// balls, fifteen falling capsules, ten shots and the score's digits has
+// about forty.
+constexpr int MAX_REDRAWN = 64;
 
 // A rectangle in plain integers, free of SDL_Rect's 16-bit fields while it
 // is worked out.
@@ -62,18 +64,21 @@ void addDifferingSteps(const std::vector<PictureStep>& before, const std::vector
   for (; j < now.size(); ++j) changed.push_back(reach(now[j]));
 }
 
-// Rectangles that overlap become the one around them, until none overlaps:
-// a pixel is then drawn once.
+// Rectangles that overlap become the one around them, sweep after sweep
+// until none overlaps: a pixel is then drawn once.
 void joinOverlapping(std::vector<Area>& areas) {
   bool joined = true;
   while (joined) {
     joined = false;
-    for (std::size_t a = 0; a < areas.size() && !joined; ++a) {
-      for (std::size_t b = a + 1; b < areas.size() && !joined; ++b) {
-        if (!areas[a].meets(areas[b])) continue;
-        areas[a] = areas[a].around(areas[b]);
-        areas.erase(areas.begin() + std::ptrdiff_t(b));
-        joined = true;
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+      for (std::size_t b = a + 1; b < areas.size();) {
+        if (areas[a].meets(areas[b])) {
+          areas[a] = areas[a].around(areas[b]);
+          areas.erase(areas.begin() + std::ptrdiff_t(b));
+          joined = true;
+        } else {
+          ++b;
+        }
       }
     }
   }
