@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -12,6 +14,7 @@ struct Watch {
   long pushes = 0;
   int depth = 0;  // the layer may call one push from the other
   std::vector<Uint8> shown;
+  std::function<void()> hook;
 };
 
 Watch watch;
@@ -36,6 +39,7 @@ void keep(SDL_Surface* screen, SDL_Rect rect) {
 void record(SDL_Surface* screen, int count, const SDL_Rect* rects) {
   if (!watch.on || watch.depth > 1 || screen != SDL_GetVideoSurface()) return;
   ++watch.pushes;
+  if (watch.hook) watch.hook();
   for (int i = 0; i < count; ++i) keep(screen, rects[i]);
 }
 
@@ -73,7 +77,10 @@ PushLog::PushLog() {
   watch.on = true;
 }
 
-PushLog::~PushLog() { watch.on = false; }
+PushLog::~PushLog() {
+  watch.on = false;
+  watch.hook = nullptr;
+}
 
 long PushLog::pushes() const { return watch.pushes; }
 
@@ -89,5 +96,9 @@ Uint32 PushLog::shownAt(int x, int y) const {
   std::memcpy(&pixel, &watch.shown[size_t(y) * screen->pitch + size_t(x) * bytes], bytes);
   return pixel;
 }
+
+const std::vector<Uint8>& PushLog::shownPicture() const { return watch.shown; }
+
+void PushLog::onPush(std::function<void()> hook) { watch.hook = std::move(hook); }
 
 }  // namespace testsupport

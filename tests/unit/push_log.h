@@ -5,6 +5,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
+#include <vector>
+
 namespace testsupport {
 
 class PushLog {
@@ -19,6 +22,11 @@ class PushLog {
   bool showsSurface() const;
   // The colour the screen shows at a point, as the display's pixel value.
   Uint32 shownAt(int x, int y) const;
+  // All that the screen shows, row after row as the display surface holds
+  // its rows.
+  const std::vector<Uint8>& shownPicture() const;
+  // Called at every push the log counts, before the push is shown.
+  void onPush(std::function<void()> hook);
 };
 
 }  // namespace testsupport
