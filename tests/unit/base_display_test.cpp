@@ -4,10 +4,13 @@
 // whatever order; a switch of the video mode forgets the copy.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/display.h"
 #include "game_on_display.h"
+#include "push_log.h"
 
 namespace {
 
@@ -68,6 +71,147 @@ TEST_F(DisplayCopy, RectanglesPastTheEdgesAreShownWithinTheScreen) {
   presentRects(screen(), 3, past);
   for (const SDL_Rect& rect : past) EXPECT_TRUE(presentedAsDrawn(screen(), rect));
   EXPECT_FALSE(presentedAsDrawn(screen(), WHOLE_SCREEN));
+}
+
+// A caller that says where it drew has the same screen shown as one that
+// does not: after every push, within the pushed rectangles what the display
+// surface holds, elsewhere what was shown before; after a whole push, or the
+// first push after a repaint is due, all of the surface.
+enum class Act {
+  DrawTold,     // fills the rectangle, and says so at the next push
+  DrawUntold,   // fills it behind the copy's back, or before a push of another kind
+  PushDrawnIn,  // presentRectsDrawnIn of the rectangle
+  PushRects,    // presentRects of the rectangle
+  PushWhole,
+  Forget,   // forgetPresented
+  Repaint,  // repaintWhole
+};
+
+struct Op {
+  Act act;
+  SDL_Rect rect;
+};
+
+const SDL_Rect LEFT = {100, 100, 10, 10};
+const SDL_Rect RIGHT = {500, 300, 20, 20};
+const SDL_Rect AROUND_LEFT = {90, 90, 40, 40};
+const SDL_Rect NOWHERE = {0, 0, 0, 0};
+
+struct DrawnInCase {
+  const char* name;
+  std::vector<Op> ops;
+};
+
+// The corner stays unsent to the end: the push of the twenty is not one
+// after which nothing is left to send.
+std::vector<Op> manyLeftUnsent() {
+  const SDL_Rect corner = {790, 590, 5, 5};
+  std::vector<Op> ops = {{Act::DrawTold, corner}, {Act::PushDrawnIn, RIGHT}};
+  for (int i = 0; i < 20; ++i) {
+    ops.push_back({Act::DrawTold, SDL_Rect{Sint16(30 * i), Sint16(20 + 25 * i), 8, 6}});
+    ops.push_back({Act::PushDrawnIn, RIGHT});
+  }
+  ops.push_back({Act::PushDrawnIn, SDL_Rect{0, 0, 700, 580}});
+  ops.push_back({Act::PushDrawnIn, corner});
+  return ops;
+}
+
+const DrawnInCase DRAWN_IN_CASES[] = {
+    {"a change outside the rectangles waits for a push that covers it",
+     {{Act::DrawTold, LEFT},
+      {Act::PushDrawnIn, RIGHT},
+      {Act::PushDrawnIn, RIGHT},
+      {Act::DrawTold, RIGHT},
+      {Act::PushDrawnIn, AROUND_LEFT},
+      {Act::PushDrawnIn, RIGHT}}},
+    {"more changes left unsent than are kept apart", manyLeftUnsent()},
+    {"after a push of rectangles",
+     {{Act::DrawUntold, LEFT}, {Act::PushRects, RIGHT}, {Act::PushDrawnIn, AROUND_LEFT}}},
+    {"after a whole push",
+     {{Act::DrawTold, LEFT},
+      {Act::PushDrawnIn, RIGHT},
+      {Act::PushWhole, NOWHERE},
+      {Act::DrawTold, RIGHT},
+      {Act::PushDrawnIn, AROUND_LEFT},
+      {Act::PushDrawnIn, RIGHT}}},
+    {"after the copy was forgotten",
+     {{Act::DrawTold, RIGHT},
+      {Act::PushDrawnIn, AROUND_LEFT},
+      {Act::DrawUntold, LEFT},
+      {Act::Forget, NOWHERE},
+      {Act::PushDrawnIn, AROUND_LEFT},
+      {Act::PushDrawnIn, RIGHT}}},
+    {"after a repaint came due",
+     {{Act::DrawTold, LEFT},
+      {Act::PushDrawnIn, RIGHT},
+      {Act::Repaint, NOWHERE},
+      {Act::PushDrawnIn, RIGHT}}},
+};
+
+// Where the shown picture and the model first differ, or "".
+std::string firstDifference(const SDL_Surface* screen, const std::vector<Uint8>& shown,
+                            const std::vector<Uint8>& model) {
+  for (int y = 0; y < screen->h; ++y) {
+    for (int x = 0; x < screen->w; ++x) {
+      std::size_t at = std::size_t(y * screen->pitch + 2 * x);
+      if (std::memcmp(&shown[at], &model[at], 2) != 0) {
+        return std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  }
+  return "";
+}
+
+TEST_F(DisplayCopy, TheRectanglesDrawnInShowWhatPresentRectsShows) {
+  for (const DrawnInCase& c : DRAWN_IN_CASES) {
+    SCOPED_TRACE(c.name);
+    SDL_FillRect(screen(), nullptr, 0);
+    presentWhole(screen());
+    testsupport::PushLog log;
+    std::vector<Uint8> model = log.shownPicture();
+    std::vector<SDL_Rect> drawn;
+    bool repaintDue = false;
+    auto showSurface = [&](SDL_Rect rect) {
+      SDL_Rect inside = rect;
+      SDL_SetClipRect(screen(), &inside);
+      SDL_GetClipRect(screen(), &inside);
+      SDL_SetClipRect(screen(), nullptr);
+      if (repaintDue) inside = WHOLE_SCREEN;
+      repaintDue = false;
+      for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        std::size_t at = std::size_t(y * screen()->pitch + 2 * inside.x);
+        std::memcpy(&model[at], static_cast<Uint8*>(screen()->pixels) + at,
+                    std::size_t(2 * inside.w));
+      }
+    };
+    Uint32 colour = 0x0841;
+    int step = 0;
+    for (Op op : c.ops) {
+      SCOPED_TRACE("step " + std::to_string(step++));
+      switch (op.act) {
+        case Act::DrawTold: drawn.push_back(op.rect); [[fallthrough]];
+        case Act::DrawUntold:
+          colour = (colour * 7 + 0x1234) & 0xFFFF;
+          SDL_FillRect(screen(), &op.rect, colour);
+          continue;
+        case Act::PushDrawnIn: presentRectsDrawnIn(screen(), 1, &op.rect, drawn); break;
+        case Act::PushRects: presentRects(screen(), 1, &op.rect); break;
+        case Act::PushWhole:
+          presentWhole(screen());
+          op.rect = WHOLE_SCREEN;
+          break;
+        case Act::Forget: forgetPresented(); continue;
+        case Act::Repaint:
+          repaintWhole();
+          repaintDue = true;
+          continue;
+      }
+      drawn.clear();
+      showSurface(op.rect);
+      EXPECT_EQ(firstDifference(screen(), log.shownPicture(), model), "");
+    }
+    EXPECT_TRUE(log.showsSurface()) << "the last push leaves all of it shown";
+  }
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ class FrameRedraw : public testing::Test {
     // from the wrong place shows.
     pictures[Pattern] = surface565(10, 8);
     for (int y = 0; y < 8; ++y) {
-      for (int x = 0; x < 10; ++x) pixel(pictures[Pattern], x, y) = Uint16(0x0841 * (x + 1) + 0x2000 * y);
+      for (int x = 0; x < 10; ++x)
+        pixel(pictures[Pattern], x, y) = Uint16(0x0841 * (x + 1) + 0x2000 * y);
     }
     // A cross over a keyed square: what lies below shows through.
     pictures[Sprite] = surface565(6, 6);
@@ -86,7 +87,8 @@ class FrameRedraw : public testing::Test {
     FrameSteps frame;
     Canvas canvas(frame);
     canvas.clear();
-    for (const Step& step : steps) canvas.place(pictures[step.picture], sourceOf(step), step.x, step.y);
+    for (const Step& step : steps)
+      canvas.place(pictures[step.picture], sourceOf(step), step.x, step.y);
     return frame;
   }
 
@@ -113,7 +115,9 @@ const Step OVER = {Sprite, {0, 0, 0, 0}, 16, 12};
 std::vector<Step> dots(int shift) {
   std::vector<Step> list;
   for (int k = 0; k < 30; ++k) {
-    list.push_back(Step{Pattern, {Sint16(k % 10), Sint16(k % 8), 1, 1}, 1 + (k % 10) * 4 + shift,
+    list.push_back(Step{Pattern,
+                        {Sint16(k % 10), Sint16(k % 8), 1, 1},
+                        1 + (k % 10) * 4 + shift,
                         1 + (k / 10) * 10});
   }
   return list;
@@ -123,18 +127,40 @@ const RedrawCase CASES[] = {
     {"the same list", true, {A, B, C}, {A, B, C}, {0, 0, 0, 0}},
     {"a step moved", true, {A, B, C}, {A, {Sprite, {0, 0, 0, 0}, 26, 14}, C}, {20, 10, 12, 10}},
     {"a step put in the middle", true, {A, B, C}, {A, X, B, C}, {36, 2, 6, 6}},
+    // Two at once are more than the look-ahead passes over: the rest is
+    // drawn again, but drawn right.
+    {"two steps put in the middle",
+     true,
+     {A, B, C},
+     {A, X, {Strip, {0, 0, 0, 0}, 26, 4}, B, C},
+     {0, 0, SCREEN_W, SCREEN_H}},
     {"a step taken out of the middle", true, {A, B, C}, {A, C}, {20, 10, 6, 6}},
     {"a step put at the end", true, {A, B}, {A, B, X}, {36, 2, 6, 6}},
     {"a step taken off the end", true, {A, B, C}, {A, B}, {5, 24, 20, 4}},
-    {"the step below another moved", true, {UNDER, OVER}, {{Pattern, {0, 0, 0, 0}, 12, 10}, OVER},
+    {"the step below another moved",
+     true,
+     {UNDER, OVER},
+     {{Pattern, {0, 0, 0, 0}, 12, 10}, OVER},
      {10, 10, 12, 8}},
     {"two overlapping steps swapped", true, {UNDER, OVER}, {OVER, UNDER}, {10, 10, 12, 8}},
-    {"another part of the same picture", true, {A, {Strip, {0, 0, 4, 4}, 30, 20}},
-     {A, {Strip, {8, 0, 4, 4}, 30, 20}}, {30, 20, 4, 4}},
+    {"another picture at the same place",
+     true,
+     {A, {Sprite, {0, 0, 6, 4}, 30, 20}},
+     {A, {Strip, {0, 0, 6, 4}, 30, 20}},
+     {30, 20, 6, 4}},
+    {"another part of the same picture",
+     true,
+     {A, {Strip, {0, 0, 4, 4}, 30, 20}},
+     {A, {Strip, {8, 0, 4, 4}, 30, 20}},
+     {30, 20, 4, 4}},
     // As SDL_BlitSurface cuts it: to the picture's 10 x 8 at (18, 8).
-    {"a part reaching past its picture", true, {C},
-     {C, {Pattern, {-3, -2, 20, 20}, 15, 6}}, {18, 8, 10, 8}},
-    {"steps over the screen's edges", true,
+    {"a part reaching past its picture",
+     true,
+     {C},
+     {C, {Pattern, {-3, -2, 20, 20}, 15, 6}},
+     {18, 8, 10, 8}},
+    {"steps over the screen's edges",
+     true,
      {{Pattern, {0, 0, 0, 0}, -4, -3}, {Strip, {0, 0, 0, 0}, 40, 30}},
      {{Pattern, {0, 0, 0, 0}, -2, -1}, {Strip, {0, 0, 0, 0}, 38, 29}},
      {0, 0, SCREEN_W, SCREEN_H}},
@@ -153,7 +179,8 @@ TEST_F(FrameRedraw, OnlyWhereTheListsDifferAndAsTheWholeFrameDraws) {
     SDL_Surface* screen = fromScratch(c.before);
     for (int y = 0; y < SCREEN_H; ++y) {
       for (int x = 0; x < SCREEN_W; ++x) {
-        if (!c.screenHoldsBefore || pixel(before, x, y) == pixel(now, x, y)) pixel(screen, x, y) = POISON;
+        if (!c.screenHoldsBefore || pixel(before, x, y) == pixel(now, x, y))
+          pixel(screen, x, y) = POISON;
       }
     }
     SDL_Surface* start = fromScratch({});
@@ -185,7 +212,8 @@ TEST_F(FrameRedraw, OnlyWhereTheListsDifferAndAsTheWholeFrameDraws) {
         Uint16 expected = inDrawn ? pixel(now, x, y) : pixel(start, x, y);
         bool changed = !c.screenHoldsBefore || pixel(before, x, y) != pixel(now, x, y);
         if (pixel(screen, x, y) != expected || (changed && !inDrawn)) {
-          if (++wrong <= 3) ADD_FAILURE() << "pixel " << x << "," << y << (inDrawn ? " drawn" : " not drawn");
+          if (++wrong <= 3)
+            ADD_FAILURE() << "pixel " << x << "," << y << (inDrawn ? " drawn" : " not drawn");
         }
       }
     }

@@ -41,7 +41,9 @@ std::string firstDifference(const SDL_Surface* format, const Uint8* a, const Uin
   return "";
 }
 
-const Uint8* pixelsOf(const SDL_Surface* surface) { return static_cast<const Uint8*>(surface->pixels); }
+const Uint8* pixelsOf(const SDL_Surface* surface) {
+  return static_cast<const Uint8*>(surface->pixels);
+}
 
 struct RedrawnGame : testsupport::PlayedGame {
   RedrawnGame()
@@ -65,7 +67,8 @@ struct RedrawnGame : testsupport::PlayedGame {
       frameDue = false;
       SDL_FillRect(whole, nullptr, SDL_MapRGB(whole->format, 255, 0, 255));
       game->drawFrame(whole);
-      surfaceAtPush = firstDifference(game->getScreen(), pixelsOf(game->getScreen()), pixelsOf(whole));
+      surfaceAtPush =
+          firstDifference(game->getScreen(), pixelsOf(game->getScreen()), pixelsOf(whole));
       game->collectUpdateRects(rects);
     });
     oldShown = log.shownPicture();
@@ -85,7 +88,8 @@ struct RedrawnGame : testsupport::PlayedGame {
     if (p < DEMO_PASSES) return;
     if (p == DEMO_PASSES + 10 || p == 2450) game->giveCapsule(ShootingPaddle);
     if (p % 150 == 20) {
-      for (int i = 1; i < BALL_COUNT; ++i) game->placeBall(i, 60 + 110 * i, 380 + 7 * i, 2 * i - 5, -3);
+      for (int i = 1; i < BALL_COUNT; ++i)
+        game->placeBall(i, 60 + 110 * i, 380 + 7 * i, 2 * i - 5, -3);
     }
     if (p % 40 == 5) capsuleGrid[(p / 40 * 37) % GRID_CELLS]->release();
     if (p % 200 == 100) game->giveCapsule(Points10000);
@@ -137,7 +141,8 @@ TEST(PlayRedraw, ALongGameKeepsTheScreenAsTheWholeFrameDrewAndShowedIt) {
     int moving = 0;
     for (int i = 0; i < BALL_COUNT; ++i) moving += game->getBall(i).getState() == BallState::Moving;
     int falling = 0;
-    for (const Capsule* capsule : capsuleGrid) falling += capsule->getState() == CapsuleState::Falling;
+    for (const Capsule* capsule : capsuleGrid)
+      falling += capsule->getState() == CapsuleState::Falling;
     mostBalls = std::max(mostBalls, moving);
     mostShots = std::max(mostShots, game->getShotsInFlight());
     mostFalling = std::max(mostFalling, falling);
@@ -147,7 +152,9 @@ TEST(PlayRedraw, ALongGameKeepsTheScreenAsTheWholeFrameDrewAndShowedIt) {
       const Uint8* surface = pixelsOf(game->getScreen());
       game.oldShown.assign(surface, surface + game.oldShown.size());
     }
-    ASSERT_EQ(firstDifference(game->getScreen(), game.log.shownPicture().data(), game.oldShown.data()), "")
+    ASSERT_EQ(
+        firstDifference(game->getScreen(), game.log.shownPicture().data(), game.oldShown.data()),
+        "")
         << "the screen shows what the whole frame and its rectangles did not";
   }
   // The game went where the test sent it.
