@@ -171,7 +171,8 @@ TEST_F(DisplayCopy, TheRectanglesDrawnInShowWhatPresentRectsShows) {
     std::vector<Uint8> model = log.shownPicture();
     std::vector<SDL_Rect> drawn;
     bool repaintDue = false;
-    auto showSurface = [&](SDL_Rect rect) {
+    // The old display after a push of the rectangle.
+    auto modelShowsSurface = [&](SDL_Rect rect) {
       SDL_Rect inside = rect;
       SDL_SetClipRect(screen(), &inside);
       SDL_GetClipRect(screen(), &inside);
@@ -207,7 +208,7 @@ TEST_F(DisplayCopy, TheRectanglesDrawnInShowWhatPresentRectsShows) {
           continue;
       }
       drawn.clear();
-      showSurface(op.rect);
+      modelShowsSurface(op.rect);
       EXPECT_EQ(firstDifference(screen(), log.shownPicture(), model), "");
     }
     EXPECT_TRUE(log.showsSurface()) << "the last push leaves all of it shown";
