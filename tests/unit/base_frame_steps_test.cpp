@@ -114,7 +114,7 @@ const Step OVER = {Sprite, {0, 0, 0, 0}, 16, 12};
 
 std::vector<Step> dots(int shift) {
   std::vector<Step> list;
-  for (int k = 0; k < 30; ++k) {
+  for (int k = 0; k < 40; ++k) {
     list.push_back(Step{Pattern,
                         {Sint16(k % 10), Sint16(k % 8), 1, 1},
                         1 + (k % 10) * 4 + shift,
@@ -165,7 +165,7 @@ const RedrawCase CASES[] = {
      {{Pattern, {0, 0, 0, 0}, -2, -1}, {Strip, {0, 0, 0, 0}, 38, 29}},
      {0, 0, SCREEN_W, SCREEN_H}},
     {"no frame on the screen", false, {}, {A, B, C}, {0, 0, SCREEN_W, SCREEN_H}},
-    {"more changes than are drawn one by one", true, dots(0), dots(1), {1, 1, 38, 21}},
+    {"more changes than are drawn one by one", true, dots(0), dots(1), {1, 1, 38, 31}},
 };
 
 // The screen starts with the frame before, where the two frames agree
