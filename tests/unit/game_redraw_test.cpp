@@ -166,4 +166,40 @@ TEST(PlayRedraw, ALongGameKeepsTheScreenAsTheWholeFrameDrewAndShowedIt) {
   EXPECT_GE(mostFalling, 5);
 }
 
+// A pass in which only the paddle moves draws near the paddle and nowhere
+// else: pixels far from it, changed behind the game's back, stay as they
+// were, where drawing the whole frame would have drawn them again.
+TEST(PlayRedraw, APassDrawsOnlyWhereItsFrameChanged) {
+  RedrawnGame game;
+  for (int p = 0; p < 3; ++p) ASSERT_EQ(game->playPass(false), Outcome::GoOn);
+  SDL_Surface* screen = game->getScreen();
+  auto at = [screen](int x, int y) -> Uint16& {
+    return *reinterpret_cast<Uint16*>(static_cast<Uint8*>(screen->pixels) + y * screen->pitch +
+                                      x * int(sizeof(Uint16)));
+  };
+  struct Point {
+    int x, y;
+  };
+  // A pass draws first and takes its events last: the motion is drawn by
+  // the pass after the one that took it.
+  double paddleBefore = game->getPaddle().getX();
+  testsupport::pushMotion(0, 0, 40);
+  ASSERT_EQ(game->playPass(false), Outcome::GoOn);
+  ASSERT_NE(game->getPaddle().getX(), paddleBefore) << "the paddle did not move";
+  const Point far[] = {{300, 450}, {700, 500}, {20, 20}};
+  for (const Point& point : far) at(point.x, point.y) = 0x1234;
+  ASSERT_EQ(game->playPass(false), Outcome::GoOn);
+  for (const Point& point : far) {
+    EXPECT_EQ(at(point.x, point.y), 0x1234) << "drawn again at " << point.x << "," << point.y;
+  }
+  // The paddle's rows are the whole frame's.
+  game->drawFrame(game.whole);
+  for (int y = 585; y < 600; ++y) {
+    for (int x = 0; x < FIELD_RIGHT; ++x) {
+      const auto* wholeRow =
+          reinterpret_cast<const Uint16*>(pixelsOf(game.whole) + y * screen->pitch);
+      ASSERT_EQ(at(x, y), wholeRow[x]) << "at " << x << "," << y;
+    }
+  }
+}
 }  // namespace
