@@ -216,3 +216,24 @@ TEST_F(DisplayCopy, TheRectanglesDrawnInShowWhatPresentRectsShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Told where the caller drew, the display compares nothing else: a change
+// made within the pushed rectangle but outside what the caller said it drew
+// is not looked for, where presentRects would find and show it.
+TEST_F(DisplayCopy, OnlyWhatTheCallerDrewIsComparedWithTheCopy) {
+  SDL_Rect pushed = {100, 100, 200, 100};
+  SDL_Rect said = {100, 100, 20, 20};
+  SDL_Rect unsaid = {250, 150, 10, 10};
+  Uint32 green = SDL_MapRGB(screen()->format, 0, 255, 0);
+  SDL_FillRect(screen(), &said, green);
+  SDL_FillRect(screen(), &unsaid, green);
+  presentRectsDrawnIn(screen(), 1, &pushed, {said});
+  EXPECT_TRUE(presentedAsDrawn(screen(), said));
+  EXPECT_FALSE(presentedAsDrawn(screen(), unsaid));
+  presentRects(screen(), 1, &pushed);
+  EXPECT_TRUE(presentedAsDrawn(screen(), unsaid));
+}
+
+}  // namespace
