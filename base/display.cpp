@@ -144,10 +144,10 @@ void addChangedBands(const SDL_Surface* screen, const SDL_Rect& area,
   }
 }
 
-// Many bands are sent as the one rectangle around them all. The bands come
+// More rectangles than `most` become the one around them all. Bands come
 // area after area, not row after row, so any of them may be the topmost.
-void mergeIfMany(std::vector<SDL_Rect>& bands) {
-  if (int(bands.size()) <= MAX_BANDS) return;
+void mergeIfMany(std::vector<SDL_Rect>& bands, int most) {
+  if (int(bands.size()) <= most) return;
   int left = bands.front().x;
   int top = bands.front().y;
   int right = left + bands.front().w;
@@ -223,7 +223,7 @@ void presentChanges(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
     if (area.w > 0 && area.h > 0) addChangedBands(screen, area, bands);
   }
   if (bands.empty()) return;
-  mergeIfMany(bands);
+  mergeIfMany(bands, MAX_BANDS);
   for (const SDL_Rect& band : bands) keepRect(screen, band);
   showRects(screen, int(bands.size()), bands.data(), true);
 }
@@ -298,22 +298,6 @@ std::vector<SDL_Rect> takeMayDiffer(const SDL_Surface* screen, int count, const 
   return withinOthersLeftOut(screen, int(parts.size()), parts.data());
 }
 
-void keepFew() {
-  if (int(mayDiffer.size()) <= MAX_MAY_DIFFER) return;
-  int left = mayDiffer.front().x;
-  int top = mayDiffer.front().y;
-  int right = left;
-  int bottom = top;
-  for (const SDL_Rect& rect : mayDiffer) {
-    left = std::min(left, int(rect.x));
-    top = std::min(top, int(rect.y));
-    right = std::max(right, rect.x + int(rect.w));
-    bottom = std::max(bottom, rect.y + int(rect.h));
-  }
-  mayDiffer.assign(1,
-                   SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)});
-}
-
 }  // namespace
 
 void presentWhole(SDL_Surface* screen) {
@@ -375,7 +359,7 @@ void presentRectsDrawnIn(SDL_Surface* screen, int count, SDL_Rect* rects,
       std::remove_if(mayDiffer.begin(), mayDiffer.end(),
                      [screen](const SDL_Rect& rect) { return copyHolds(screen, rect); }),
       mayDiffer.end());
-  keepFew();
+  mergeIfMany(mayDiffer, MAX_MAY_DIFFER);
 }
 
 void forgetPresented() { shown.valid = false; }
