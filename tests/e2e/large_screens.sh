@@ -30,14 +30,13 @@ cc -O2 -shared -fPIC -Wall tests/e2e/hold_shim.c -o "$out/hold_shim.so" \
 title='!!!! Zelmorix !!!!!'
 
 server_pid=
-openbox_pid=
 cover_pid=
 cleanup() {
   stop
   [[ -n "$cover_pid" ]] && kill "$cover_pid" 2>/dev/null
-  [[ -n "$openbox_pid" ]] && kill "$openbox_pid" 2>/dev/null
+  stop_openbox
   [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null
-  cover_pid= openbox_pid= server_pid=
+  cover_pid= server_pid=
 }
 trap cleanup EXIT
 

@@ -42,7 +42,6 @@ stop() {
 }
 trap stop EXIT
 
-# Waits up to $1 tenths of a second for the command that follows to succeed.
 # Starts openbox on the display, its output in the file given, and keeps
 # its process in openbox_pid. openbox names itself on the root window
 # before it has read its theme and fonts, and a window mapped in that gap
@@ -57,6 +56,14 @@ start_openbox() {
     fail "openbox did not start"
 }
 
+openbox_pid=
+# Ends the openbox that start_openbox started, if one runs.
+stop_openbox() {
+  [[ -n "$openbox_pid" ]] && kill "$openbox_pid" 2>/dev/null
+  openbox_pid=
+}
+
+# Waits up to $1 tenths of a second for the command that follows to succeed.
 wait_for() {
   local tries=$1
   shift

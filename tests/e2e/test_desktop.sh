@@ -21,10 +21,9 @@ program=$2
 out=$3
 title='!!!! Zelmorix !!!!!'
 
-openbox_pid=
 cleanup() {
   stop
-  [[ -n "$openbox_pid" ]] && kill "$openbox_pid" 2>/dev/null
+  stop_openbox
   close_cover
 }
 close_cover() {

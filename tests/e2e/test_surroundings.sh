@@ -24,12 +24,12 @@ python=/usr/bin/python3
 [[ -x $python ]] || python=python3
 here=$(dirname "$(realpath "$0")")
 
-openbox_pid=
 sleeper_pid=
 other_pid=
 cleanup() {
   stop
-  for helper in "$openbox_pid" "$sleeper_pid" "$other_pid"; do
+  stop_openbox
+  for helper in "$sleeper_pid" "$other_pid"; do
     [[ -n "$helper" ]] && kill "$helper" 2>/dev/null
   done
 }
