@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "rects.h"
 #include "window_show.h"
 
 namespace {
@@ -56,12 +57,7 @@ void keepAll(const SDL_Surface* screen) {
 
 // The rectangle clipped to the screen, as SDL clips it.
 SDL_Rect clipped(const SDL_Surface* screen, const SDL_Rect& rect) {
-  int left = std::max(0, int(rect.x));
-  int top = std::max(0, int(rect.y));
-  int right = std::min(screen->w, rect.x + int(rect.w));
-  int bottom = std::min(screen->h, rect.y + int(rect.h));
-  if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
-  return SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)};
+  return overlap(rect, wholeOf(screen));
 }
 
 // Where pixel (x, y) starts in the copy.
@@ -148,17 +144,9 @@ void addChangedBands(const SDL_Surface* screen, const SDL_Rect& area,
 // area after area, not row after row, so any of them may be the topmost.
 void mergeIfMany(std::vector<SDL_Rect>& bands, int most) {
   if (int(bands.size()) <= most) return;
-  int left = bands.front().x;
-  int top = bands.front().y;
-  int right = left + bands.front().w;
-  int bottom = top + bands.front().h;
-  for (const SDL_Rect& band : bands) {
-    left = std::min(left, int(band.x));
-    top = std::min(top, int(band.y));
-    right = std::max(right, band.x + int(band.w));
-    bottom = std::max(bottom, band.y + int(band.h));
-  }
-  bands.assign(1, SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)});
+  SDL_Rect all = bands.front();
+  for (const SDL_Rect& band : bands) all = around(all, band);
+  bands.assign(1, all);
 }
 
 // The copy holds what the display surface does within the area.
@@ -228,11 +216,6 @@ void presentChanges(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
   showRects(screen, int(bands.size()), bands.data(), true);
 }
 
-bool inside(const SDL_Rect& inner, const SDL_Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
 // The rectangles clipped, but for those that lie within another: a pass
 // lists every cell's capsule, most of them resting inside the bricks'
 // rectangle, and each would be compared with the copy again.
@@ -264,16 +247,6 @@ bool anyWholeScreen(int count, const SDL_Rect* rects) {
     if (wholeScreen(rects[i])) return true;
   }
   return false;
-}
-
-// Where the two rectangles overlap; empty when they do not.
-SDL_Rect overlap(const SDL_Rect& a, const SDL_Rect& b) {
-  int left = std::max(a.x, b.x);
-  int top = std::max(a.y, b.y);
-  int right = std::min(a.x + int(a.w), b.x + int(b.w));
-  int bottom = std::min(a.y + int(a.h), b.y + int(b.h));
-  if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
-  return SDL_Rect{Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)};
 }
 
 // The parts of the pushed rectangles where the screen may differ from the

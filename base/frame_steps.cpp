@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rects.h"
+
 namespace {
 
 // More changed rectangles than this are drawn as the one around them all:
@@ -10,29 +12,8 @@ namespace {
 // about forty.
 constexpr int MAX_REDRAWN = 64;
 
-// A rectangle in plain integers, free of SDL_Rect's 16-bit fields while it
-// is worked out.
-struct Area {
-  int left, top, right, bottom;
-  bool empty() const { return right <= left || bottom <= top; }
-  bool meets(const Area& other) const {
-    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-  }
-  Area around(const Area& other) const {
-    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
-            std::max(bottom, other.bottom)};
-  }
-  Area within(const Area& other) const {
-    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-            std::min(bottom, other.bottom)};
-  }
-  SDL_Rect rect() const {
-    return {Sint16(left), Sint16(top), Uint16(right - left), Uint16(bottom - top)};
-  }
-};
-
-Area reach(const PictureStep& step) {
-  return {step.x, step.y, step.x + step.source.w, step.y + step.source.h};
+SDL_Rect reach(const PictureStep& step) {
+  return {Sint16(step.x), Sint16(step.y), step.source.w, step.source.h};
 }
 
 bool same(const PictureStep& a, const PictureStep& b) {
@@ -44,7 +25,7 @@ bool same(const PictureStep& a, const PictureStep& b) {
 // walked side by side. A step that only one list has (a capsule starting
 // to fall, a ball lost) is passed over without putting the rest out of step.
 void addDifferingSteps(const std::vector<PictureStep>& before, const std::vector<PictureStep>& now,
-                       std::vector<Area>& changed) {
+                       std::vector<SDL_Rect>& changed) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < before.size() && j < now.size()) {
@@ -66,14 +47,14 @@ void addDifferingSteps(const std::vector<PictureStep>& before, const std::vector
 
 // Rectangles that overlap become the one around them, sweep after sweep
 // until none overlaps: a pixel is then drawn once.
-void joinOverlapping(std::vector<Area>& areas) {
+void joinOverlapping(std::vector<SDL_Rect>& areas) {
   bool joined = true;
   while (joined) {
     joined = false;
     for (std::size_t a = 0; a < areas.size(); ++a) {
       for (std::size_t b = a + 1; b < areas.size();) {
-        if (areas[a].meets(areas[b])) {
-          areas[a] = areas[a].around(areas[b]);
+        if (meets(areas[a], areas[b])) {
+          areas[a] = around(areas[a], areas[b]);
           areas.erase(areas.begin() + std::ptrdiff_t(b));
           joined = true;
         } else {
@@ -86,12 +67,12 @@ void joinOverlapping(std::vector<Area>& areas) {
 
 // The area drawn again as the whole frame would draw it: black, then every
 // step that reaches into it, cut to it.
-void redrawArea(SDL_Surface* screen, const Area& area, const std::vector<PictureStep>& steps) {
-  SDL_Rect clip = area.rect();
+void redrawArea(SDL_Surface* screen, const SDL_Rect& area, const std::vector<PictureStep>& steps) {
+  SDL_Rect clip = area;
   SDL_SetClipRect(screen, &clip);
   SDL_FillRect(screen, &clip, SDL_MapRGB(screen->format, 0, 0, 0));
   for (const PictureStep& step : steps) {
-    if (!reach(step).meets(area)) continue;
+    if (!meets(reach(step), area)) continue;
     SDL_Rect source = step.source;
     SDL_Rect target = {Sint16(step.x), Sint16(step.y), 0, 0};
     SDL_UpperBlit(step.picture, &source, screen, &target);
@@ -125,24 +106,18 @@ void FrameSteps::add(SDL_Surface* picture, const SDL_Rect& source, int x, int y)
 
 std::vector<SDL_Rect> redrawChanges(SDL_Surface* screen, const FrameSteps* before,
                                     const FrameSteps& now) {
-  const Area whole = {0, 0, screen->w, screen->h};
-  std::vector<Area> changed;
+  const SDL_Rect whole = {0, 0, Uint16(screen->w), Uint16(screen->h)};
+  std::vector<SDL_Rect> changed;
   if (before == nullptr) changed.push_back(whole);
   else addDifferingSteps(before->list(), now.list(), changed);
-  for (Area& area : changed) area = area.within(whole);
-  changed.erase(
-      std::remove_if(changed.begin(), changed.end(), [](const Area& a) { return a.empty(); }),
-      changed.end());
+  for (SDL_Rect& area : changed) area = overlap(area, whole);
+  changed.erase(std::remove_if(changed.begin(), changed.end(), isEmpty), changed.end());
   joinOverlapping(changed);
   if (int(changed.size()) > MAX_REDRAWN) {
-    Area all = changed.front();
-    for (const Area& area : changed) all = all.around(area);
+    SDL_Rect all = changed.front();
+    for (const SDL_Rect& area : changed) all = around(all, area);
     changed.assign(1, all);
   }
-  std::vector<SDL_Rect> drawn;
-  for (const Area& area : changed) {
-    redrawArea(screen, area, now.list());
-    drawn.push_back(area.rect());
-  }
-  return drawn;
+  for (const SDL_Rect& area : changed) redrawArea(screen, area, now.list());
+  return changed;
 }
