@@ -6,7 +6,7 @@ x 607, under the middle border (panel x 0-6), the right border (x 186-192),
 the top border (y 0-6) and the bottom border (y 593-599)."""
 from PIL import Image, ImageDraw
 
-from artlib import add_noise, bevel, darken, font, lighten
+from artlib import add_noise, bevel, darken, draw_text, font, lighten
 from capsule_table import CAPSULES
 
 PANEL_X = 607
@@ -46,8 +46,8 @@ def _well(d, digits_box):
 
 
 def _text(d, pos, s, fnt, colour, anchor="la"):
-    d.text((pos[0] + 1, pos[1] + 1), s, font=fnt, fill=(8, 10, 16), anchor=anchor)
-    d.text(pos, s, font=fnt, fill=colour, anchor=anchor)
+    draw_text(d, (pos[0] + 1, pos[1] + 1), s, fnt, (8, 10, 16), anchor)
+    draw_text(d, pos, s, fnt, colour, anchor)
 
 
 def _keycap(d, x, y, label):
@@ -56,7 +56,7 @@ def _keycap(d, x, y, label):
     box = (x, y, x + w, y + 14)
     d.rectangle(box, fill=(206, 210, 220))
     bevel(d, box, (250, 250, 252), (110, 116, 130), 1)
-    d.text((x + w // 2 + 1, y + 7), label, font=f, fill=(28, 32, 44), anchor="mm")
+    draw_text(d, (x + w // 2 + 1, y + 7), label, f, (28, 32, 44), "mm")
     return x + w
 
 
