@@ -8,6 +8,7 @@ from PIL import Image, ImageDraw
 
 from artlib import add_noise, bevel, darken, draw_text, font, lighten
 from capsule_table import CAPSULES
+from capsules import capsule
 
 PANEL_X = 607
 BG = (30, 36, 52)
@@ -60,7 +61,7 @@ def _keycap(d, x, y, label):
     return x + w
 
 
-def info_panel(bonus, malus, paddle, bricks):
+def info_panel(paddle, bricks):
     img = add_noise(Image.new("RGB", (200, 607), BG), 301, 6)
     d = ImageDraw.Draw(img)
     # Fine horizontal grooves for a brushed look, every fourth row.
@@ -100,8 +101,9 @@ def info_panel(bonus, malus, paddle, bricks):
             y += 2
             _text(d, (18, y), "Malus", head, (255, 116, 100))
             y += 16
-        sheet, cell = (bonus if kind["bonus"] else malus), kind["cell"]
-        img.paste(sheet.crop((24 * cell, 0, 24 * cell + 24, 15)), (18, y))
+        # The capsule drawn on the slate itself: its cell of the sheet is
+        # shaped on black for the play field and would show black corners.
+        img.paste(capsule(kind, img.crop((18, y, 42, y + 15))), (18, y))
         _text(d, (48, y + 7), kind["legend"], row, TEXT, "lm")
         y += LEGEND_STEP
     y += 4
