@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "pointer.h"
 #include "rects.h"
 #include "window_show.h"
 
@@ -343,7 +344,13 @@ void repaintWhole() {
 }
 
 void toggleFullScreen(SDL_Surface* screen) {
+  // The pointer stays over the point of the picture it was over.
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
   SDL_WM_ToggleFullScreen(screen);
+  keepPointerAcrossSwitch();
+  if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) putPointerAt(x, y);
   forgetPresented();
   forgetLayerWindow();
 }

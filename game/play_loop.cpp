@@ -1,3 +1,4 @@
+#include "../base/pointer.h"
 #include "../base/window_events.h"
 #include "game.h"
 
@@ -82,7 +83,7 @@ Outcome Game::handleEvents(bool demo) {
       case InputKind::Quit:
         // The program ends: the cursor stays hidden, but the desktop gets
         // its mouse back.
-        SDL_WM_GrabInput(SDL_GRAB_OFF);
+        holdPointer(false);
         return Outcome::Quit;
       case InputKind::FocusLost:
         // Play that no one sees would cost lives; the demonstration plays on.

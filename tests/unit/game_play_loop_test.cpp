@@ -3,6 +3,7 @@
 // demonstration's autopilot.
 #include <gtest/gtest.h>
 
+#include "base/display.h"
 #include "case_names.h"
 #include "game_on_display.h"
 
@@ -51,6 +52,33 @@ TEST(PlayLoop, EndsOneTurnPerPassWithTheCursorHiddenAndTheInputGrabbed) {
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), FIELD_MIDDLE + 4);
   EXPECT_TRUE(cursorShown());
   EXPECT_FALSE(inputGrabbed());
+}
+
+// The layer keeps full screen grabbed whatever SDL 1.2 is asked, and keeps
+// that grab in the window full screen gives way to.
+TEST(PlayLoop, InFullScreenHoldsThePointerInPlayOnlyAndTheWindowAfterItLetsItGo) {
+  PlayedGame game;
+  toggleFullScreen(game->getScreen());
+  game.driver.onTurn = [&](int turn) {
+    if (turn == 2) {
+      EXPECT_TRUE(cursorShown());
+      EXPECT_FALSE(inputGrabbed()) << "paused";
+      pushKey(SDLK_p);
+      return;
+    }
+    EXPECT_FALSE(cursorShown());
+    EXPECT_TRUE(inputGrabbed());
+    if (turn == 1) pushKey(SDLK_p);
+    if (turn == 3) pushKey(SDLK_ESCAPE);
+  };
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(game->run(false), Outcome::BackToMenu);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(game.driver.turns(), 3);
+  EXPECT_TRUE(cursorShown());
+  EXPECT_FALSE(inputGrabbed()) << "back on the menu in full screen";
+  toggleFullScreen(game->getScreen());
+  EXPECT_FALSE(inputGrabbed()) << "in the window after full screen";
 }
 
 TEST(PlayLoop, EscapeLeavesAtOnceWithTheScreenClearedAndLeavesTheRestQueued) {
