@@ -69,6 +69,11 @@ std::string orderWithoutWayland(const std::vector<std::string>& drivers) {
 
 int startVideo() {
   startVariables.clear();
+  // SDL 2 would hold the screen saver off for the whole run; the game holds
+  // it off only in play.
+  if (std::getenv("SDL_VIDEO_ALLOW_SCREENSAVER") == nullptr) {
+    setForTheStart("SDL_VIDEO_ALLOW_SCREENSAVER", "1");
+  }
   if (!isSet(std::getenv("SDL_VIDEODRIVER"))) {
     if (!waylandReachable(std::getenv("XDG_RUNTIME_DIR"), std::getenv("WAYLAND_DISPLAY"),
                           std::getenv("WAYLAND_SOCKET"))) {

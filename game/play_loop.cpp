@@ -1,4 +1,5 @@
 #include "../base/pointer.h"
+#include "../base/screen_saver.h"
 #include "../base/window_events.h"
 #include "game.h"
 
@@ -25,6 +26,7 @@ constexpr int WALL_OFFSET_PART = 3;
 }  // namespace
 
 Outcome Game::playLoop(bool demo) {
+  ScreenSaverHeldOff watched;
   hideCursor();
   pacer.restart();
   for (;;) {

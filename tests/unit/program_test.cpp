@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/screen_saver.h"
 #include "menu/menu.h"
 #include "menu_fixture.h"
 
@@ -65,6 +66,20 @@ TEST_F(ProgramTest, NormalRunPrintsBothBannersAroundTheMenu) {
   EXPECT_EQ(iconTitle, "Zelmora");
   EXPECT_TRUE(fullScreenAtStart);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "SDL is shut down at the end";
+}
+
+// SDL 2 would hold it off for the whole run.
+TEST_F(ProgramTest, TheScreenSaverWorksOnTheMenu) {
+  bool working = false;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runWith([&working] {
+              working = screenSaverWorks();
+              pushQuit();
+            }),
+            0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(working);
+  EXPECT_EQ(getenv("SDL_VIDEO_ALLOW_SCREENSAVER"), nullptr) << "the player's environment is left";
 }
 
 TEST_F(ProgramTest, CloseRequestEndsTheRun) {
