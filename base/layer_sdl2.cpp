@@ -24,6 +24,7 @@ LayerSdl2 lookedUp() {
   find(library, "SDL_EnableScreenSaver", sdl2.enableScreenSaver);
   find(library, "SDL_DisableScreenSaver", sdl2.disableScreenSaver);
   find(library, "SDL_IsScreenSaverEnabled", sdl2.isScreenSaverEnabled);
+  find(library, "SDL_GetWindowWMInfo", sdl2.getWindowWMInfo);
   dlclose(library);  // the layer keeps it loaded
   return sdl2;
 }

@@ -17,10 +17,26 @@ struct LayerSdl2 {
   void (*enableScreenSaver)() = nullptr;
   void (*disableScreenSaver)() = nullptr;
   int (*isScreenSaverEnabled)() = nullptr;
+  int (*getWindowWMInfo)(void*, void*) = nullptr;
 
   // The layer's window now (made again on a change of video mode), or null.
   void* window() const { return getWindow ? getWindow() : nullptr; }
 };
+
+// The part of SDL 2's SDL_SysWMinfo read here, as its stable ABI lays it
+// out: the version asked for, the window system, and on X11 its connection.
+struct LayerSdl2WindowSystem {
+  unsigned char version[3] = {2, 0, 0};
+  int subsystem = 0;
+  union {
+    struct {
+      void* display;
+      unsigned long window;
+    } x11;
+    unsigned char room[64];
+  } info{};
+};
+constexpr int SDL2_SYSWM_X11 = 2;
 
 // SDL 2 window flag: the window holds the pointer.
 constexpr unsigned SDL2_WINDOW_MOUSE_GRABBED = 0x00000100;
