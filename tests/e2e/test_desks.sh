@@ -3,7 +3,8 @@
 # after each menu action the pointer rests on the picture's (400, 200), as
 # full screen shows it; play holds the pointer and every screen with the
 # cursor lets it go, in full screen and in the window full screen gives way
-# to, where the pointer stays over the point of the picture it was over;
+# to, where the pointer stays over the point of the picture it was over,
+# and back in full screen;
 # the screen saver comes on the menu and in the pause, never in play.
 #   bash test_desks.sh <path-to-zelmorix> <source-dir>
 set -uo pipefail
@@ -13,7 +14,7 @@ source "$(dirname "$(realpath "$0")")/lib.sh"
 if [[ "${1:-}" != --inside ]]; then
   [[ $# -eq 2 ]] || fail "usage: $0 <path-to-zelmorix> <source-dir>"
   E2E_SCREEN=1920x1080x24 enter_xvfb e2e_desks "$1" "$2" "$(realpath "$0")" \
-    NouveauJeu.bmp Options.bmp Retour.bmp Fenetre.bmp
+    NouveauJeu.bmp Options.bmp Retour.bmp Fenetre.bmp PleinEcran.bmp
 fi
 
 # ---- Inside Xvfb, in the repository root ----
@@ -123,6 +124,15 @@ wait_for 50 pointer_at $((wx + fx)) $((wy + fy)) ||
   fail "after the switch the pointer is at $value, not over the window's $fx $fy at $wx $wy"
 xdotool mousemove 100 100 || fail "mousemove"
 wait_for 50 pointer_at 100 100 || fail "the pointer cannot leave the window: $value"
+
+# ---- Back to full screen: over the same point again ----
+read -r px py < <(middle PleinEcran.bmp 210 450)
+xdotool mousemove $((wx + px)) $((wy + py)) click 1 || fail "click on PleinEcran.bmp"
+wait_for 100 full_screen || fail "the window did not go back to full screen: $value"
+# shellcheck disable=SC2046 # two coordinates
+wait_for 50 pointer_at $(on_screen "$px" "$py") ||
+  fail "back in full screen the pointer is at $value, not at $(on_screen "$px" "$py")"
+wait_for 50 pointer_is free || fail "the options in full screen hold the pointer"
 
 kill -TERM "$pid"
 await_end 100 || fail "SIGTERM did not end the program"
