@@ -79,7 +79,7 @@ bool mentions(const std::string& text, const char* part) {
 std::string refusal(const std::string& reason) {
   if (mentions(reason, "uthoriz") || mentions(reason, "protocol specified") ||
       mentions(reason, "MAGIC-COOKIE")) {
-    return " (autorisation refusée : vérifiez XAUTHORITY)";
+    return " (le jeu n'y est pas autorisé : vérifiez XAUTHORITY)";
   }
   if (mentions(reason, "aximum number of clients")) {
     return " (trop de programmes y sont déjà ouverts)";

@@ -344,13 +344,8 @@ void repaintWhole() {
 }
 
 void toggleFullScreen(SDL_Surface* screen) {
-  // The pointer stays over the point of the picture it was over.
-  int x = 0;
-  int y = 0;
-  SDL_GetMouseState(&x, &y);
   SDL_WM_ToggleFullScreen(screen);
   keepPointerAcrossSwitch();
-  if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) putPointerAt(x, y);
   forgetPresented();
   forgetLayerWindow();
 }

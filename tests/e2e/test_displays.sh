@@ -101,6 +101,6 @@ said "Impossible d'ouvrir l'écran : aucun serveur X11 n'écoute à l'affichage 
 # ---- A server that refuses the game: the wrong XAUTHORITY ----
 start_on "$DISPLAY" refused XAUTHORITY=/nonexistent
 await_end 100 || fail "the program did not end on a refusing display"
-said "Impossible d'ouvrir l'écran : l'affichage X11 $DISPLAY refuse la connexion (autorisation refusée : vérifiez XAUTHORITY)" refused
+said "Impossible d'ouvrir l'écran : l'affichage X11 $DISPLAY refuse la connexion (le jeu n'y est pas autorisé : vérifiez XAUTHORITY)" refused
 
 echo "PASS: a silent display given up, Ctrl-C and SIGTERM at once, no server and a refusal named"

@@ -109,7 +109,7 @@ TEST(DisplayProbe, ARefusalIsToldWithTheServersReasonInFrench) {
   EXPECT_EQ(errors, "") << "the server's English stays in the probe";
   EXPECT_EQ(displayFailureMessage(refusing.name, check),
             "Impossible d'ouvrir l'écran : l'affichage X11 " + refusing.name +
-                " refuse la connexion (autorisation refusée : vérifiez XAUTHORITY)");
+                " refuse la connexion (le jeu n'y est pas autorisé : vérifiez XAUTHORITY)");
 }
 
 TEST(DisplayProbe, NoServerAtTheDisplayIsToldByItsName) {
