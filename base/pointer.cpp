@@ -8,7 +8,8 @@
 
 namespace {
 
-bool taken = false;
+// What the program last asked of the grab.
+bool held = false;
 
 // The layer maps a window pixel back to the picture by the scale, rounding
 // down: the middle one of the window pixels that come back as the point.
@@ -21,21 +22,20 @@ int windowPixelOf(int at, int pictureLength, int start, int length) {
 }  // namespace
 
 // SDL 1.2's grab, and SDL 2's to match where the layer would keep another.
-void holdPointer(bool held) {
-  SDL_WM_GrabInput(held ? SDL_GRAB_ON : SDL_GRAB_OFF);
+void holdPointer(bool hold) {
+  held = hold;
+  SDL_WM_GrabInput(hold ? SDL_GRAB_ON : SDL_GRAB_OFF);
   const LayerSdl2& sdl2 = layerSdl2();
   void* window = sdl2.window();
-  if (window != nullptr && sdl2.setWindowGrab != nullptr) sdl2.setWindowGrab(window, held ? 1 : 0);
+  if (window != nullptr && sdl2.setWindowGrab != nullptr) sdl2.setWindowGrab(window, hold ? 1 : 0);
 }
 
 void takePointer() {
-  taken = true;
   SDL_ShowCursor(SDL_DISABLE);
   holdPointer(true);
 }
 
 void givePointerBack() {
-  taken = false;
   // Shown first: the layer's relative motion, which holds the pointer in
   // SDL 2 whatever the grab, ends with the hidden cursor.
   SDL_ShowCursor(SDL_ENABLE);
@@ -51,7 +51,7 @@ bool pointerHeld() {
   return SDL_WM_GrabInput(SDL_GRAB_QUERY) == SDL_GRAB_ON;
 }
 
-void keepPointerAcrossSwitch() { holdPointer(taken); }
+void keepPointerAcrossSwitch() { holdPointer(held); }
 
 WindowPoint windowPointOf(int windowWidth, int windowHeight, int x, int y) {
   WindowArea shown = letterbox(windowWidth, windowHeight, SCREEN_WIDTH, SCREEN_HEIGHT);
@@ -64,8 +64,9 @@ void putPointerAt(int x, int y) {
   void* window = sdl2.window();
   int width = 0;
   int height = 0;
-  if (window != nullptr && sdl2.getWindowSize != nullptr)
+  if (window != nullptr && sdl2.getWindowSize != nullptr) {
     sdl2.getWindowSize(window, &width, &height);
+  }
   if (width <= 0 || height <= 0 || sdl2.warpMouseInWindow == nullptr) {
     SDL_WarpMouse(Uint16(x), Uint16(y));
     return;

@@ -19,7 +19,7 @@ void givePointerBack();
 
 // The pointer held by the window or let go, the cursor as it is: a program
 // that ends gives the desktop its mouse back.
-void holdPointer(bool held);
+void holdPointer(bool hold);
 
 // Whether the window holds the pointer: SDL 2's own state where it is
 // reached, else SDL 1.2's.
