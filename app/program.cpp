@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "../base/constants.h"
 #include "../base/display.h"
@@ -12,6 +13,7 @@
 #include "../base/renderer_choice.h"
 #include "../base/window_manager.h"
 #include "../menu/menu.h"
+#include "display_probe.h"
 #include "focus_click.h"
 #include "video_start.h"
 
@@ -49,15 +51,32 @@ bool onlyInvisibleDisplay() {
   return !showsWindows(name);
 }
 
-SDL_Surface* openScreen() {
+struct X11Verdict {
+  DisplayAnswer answer = DisplayAnswer::Unknown;
+  std::string whyNot;  // why the display cannot be used; empty when it can
+};
+
+// The X11 display, asked when SDL would try it.
+X11Verdict checkX11() {
+  const char* display = std::getenv("DISPLAY");
+  if (!sdlWouldTryX11(display, std::getenv("SDL_VIDEODRIVER"))) return {};
+  DisplayCheck check = checkX11Display(display);
+  return X11Verdict{check.answer, displayFailureMessage(display, check)};
+}
+
+SDL_Surface* openScreen(const std::string& whyNotX11) {
   SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
   finishVideoStart();
   if (screen == nullptr) {
     std::cout << "Impossible d'ouvrir l'écran : " << SDL_GetError() << std::endl;
   } else if (onlyInvisibleDisplay()) {
-    std::cout << "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible "
-                 "(ni X11 ni Wayland)"
-              << std::endl;
+    if (!whyNotX11.empty()) {
+      std::cout << whyNotX11 << std::endl;
+    } else {
+      std::cout << "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible "
+                   "(ni X11 ni Wayland)"
+                << std::endl;
+    }
     screen = nullptr;
   }
   return screen;
@@ -68,16 +87,26 @@ SDL_Surface* openScreen() {
 int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   // Built before SDL starts: the menu's pictures are read with no display.
   Menu menu;
-  chooseRendererForDisplay();
+  // Before SDL, which would wait for ever on a display that never answers.
+  const X11Verdict x11 = checkX11();
+  const std::string& whyNotX11 = x11.whyNot;
+  if (x11.answer == DisplayAnswer::Silent) {
+    std::cout << whyNotX11 << std::endl;
+    return 0;
+  }
+  // The renderer is chosen for the X11 display; one that refused the game
+  // is not asked again.
+  if (whyNotX11.empty()) chooseRendererForDisplay();
   letTheFocusingClickThrough();
-  if (startVideo() < 0) {
+  if (startVideo(!whyNotX11.empty()) < 0) {
     finishVideoStart();
+    if (!whyNotX11.empty()) std::cout << whyNotX11 << std::endl;
     std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
     return 0;
   }
   keepEventsInOrder();
   setWindowIcon();  // only an icon given before the video mode reaches the window
-  SDL_Surface* screen = openScreen();
+  SDL_Surface* screen = openScreen(whyNotX11);
   if (screen == nullptr) {
     SDL_Quit();
     return 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "pointer.h"
 #include "rects.h"
 #include "window_show.h"
 
@@ -344,6 +345,7 @@ void repaintWhole() {
 
 void toggleFullScreen(SDL_Surface* screen) {
   SDL_WM_ToggleFullScreen(screen);
+  keepPointerAcrossSwitch();
   forgetPresented();
   forgetLayerWindow();
 }

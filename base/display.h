@@ -43,7 +43,8 @@ void repaintWhole();
 
 // Switches between full screen and a window. Every change of the video
 // mode goes through here: the platform may redraw the screen on a switch,
-// so the copy is forgotten with it.
+// so the copy is forgotten with it; and the layer may hold the pointer in
+// the new mode, so it is held or let go again as before the switch.
 void toggleFullScreen(SDL_Surface* screen);
 
 // True when the pushes so far leave on the screen, within the area, what

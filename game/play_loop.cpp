@@ -1,3 +1,5 @@
+#include "../base/pointer.h"
+#include "../base/screen_saver.h"
 #include "../base/window_events.h"
 #include "game.h"
 
@@ -24,6 +26,7 @@ constexpr int WALL_OFFSET_PART = 3;
 }  // namespace
 
 Outcome Game::playLoop(bool demo) {
+  ScreenSaverHeldOff watched;
   hideCursor();
   pacer.restart();
   for (;;) {
@@ -82,7 +85,7 @@ Outcome Game::handleEvents(bool demo) {
       case InputKind::Quit:
         // The program ends: the cursor stays hidden, but the desktop gets
         // its mouse back.
-        SDL_WM_GrabInput(SDL_GRAB_OFF);
+        holdPointer(false);
         return Outcome::Quit;
       case InputKind::FocusLost:
         // Play that no one sees would cost lives; the demonstration plays on.

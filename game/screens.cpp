@@ -1,4 +1,6 @@
 #include "../base/display.h"
+#include "../base/pointer.h"
+#include "../base/screen_saver.h"
 #include "../base/window_events.h"
 #include "game.h"
 
@@ -60,6 +62,7 @@ Outcome Game::showDefeat() {
 }
 
 Outcome Game::waitScreen(SDL_Surface* picture, SDLKey key) {
+  ScreenSaverAtWork waiting;
   forgetDrawnFrame();
   for (;;) {
     SDL_BlitSurface(picture, nullptr, screen, nullptr);
@@ -82,6 +85,7 @@ Outcome Game::waitScreen(SDL_Surface* picture, SDLKey key) {
 }
 
 Outcome Game::pauseGame() {
+  ScreenSaverAtWork waiting;
   forgetDrawnFrame();
   showCursor();
   SDL_Rect source = {0, 0, PAUSE_WIDTH, PAUSE_HEIGHT};
@@ -130,12 +134,6 @@ void Game::leaveGame() {
   showCursor();
 }
 
-void Game::hideCursor() {
-  SDL_ShowCursor(SDL_DISABLE);
-  SDL_WM_GrabInput(SDL_GRAB_ON);
-}
+void Game::hideCursor() { takePointer(); }
 
-void Game::showCursor() {
-  SDL_WM_GrabInput(SDL_GRAB_OFF);
-  SDL_ShowCursor(SDL_ENABLE);
-}
+void Game::showCursor() { givePointerBack(); }

@@ -5,6 +5,7 @@
 #include "../base/constants.h"
 #include "../base/display.h"
 #include "../base/loaders.h"
+#include "../base/pointer.h"
 #include "../base/window_events.h"
 #include "../base/window_manager.h"
 #include "../game/game.h"
@@ -169,7 +170,7 @@ Outcome Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& p
     case Command::Quit: outcome = Outcome::Quit; break;
     case Command::Back: return Outcome::GoOn;
   }
-  SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+  putPointerAt(POINTER_REST_X, POINTER_REST_Y);
   return outcome;
 }
 
@@ -177,7 +178,7 @@ Outcome Menu::playGame(SDL_Surface* screen, bool demo) {
   Game game(screen, lives, speedFactor);
   game.setPacer(pacer);
   Outcome outcome = game.run(demo);
-  SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+  putPointerAt(POINTER_REST_X, POINTER_REST_Y);
   return outcome;
 }
 
@@ -255,5 +256,11 @@ void Menu::chooseDisplay(SDL_Surface* screen, DisplayMode mode) {
   if (displayMode == mode) return;
   if (mode == DisplayMode::FullScreen && !fullScreenShowsWhole()) return;
   displayMode = mode;
+  // The pointer stays over the point of the picture it was over: the
+  // layer's position is the picture's.
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
   toggleFullScreen(screen);
+  putPointerAt(x, y);
 }
