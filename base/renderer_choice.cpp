@@ -125,20 +125,6 @@ std::string readAnswer(int in) {
   return answer;
 }
 
-}  // namespace
-
-bool isSoftwareRasterizer(const std::string& glRenderer) {
-  return std::any_of(
-      std::begin(SOFTWARE_RASTERIZERS), std::end(SOFTWARE_RASTERIZERS),
-      [&glRenderer](const char* name) { return glRenderer.find(name) != std::string::npos; });
-}
-
-RendererChoice chooseRenderer(bool chosenAlready, const std::string& glRenderer) {
-  if (chosenAlready) return RendererChoice::FromEnvironment;
-  if (glRenderer.empty() || isSoftwareRasterizer(glRenderer)) return RendererChoice::Software;
-  return RendererChoice::OpenGL;
-}
-
 // What `ask` writes in a child process, so that whatever the X display or
 // a driver loads or spends stays there; empty without an answer within a
 // second.
@@ -162,6 +148,20 @@ std::string answerOfChild(void (*ask)(int out)) {
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   return answer;
+}
+
+}  // namespace
+
+bool isSoftwareRasterizer(const std::string& glRenderer) {
+  return std::any_of(
+      std::begin(SOFTWARE_RASTERIZERS), std::end(SOFTWARE_RASTERIZERS),
+      [&glRenderer](const char* name) { return glRenderer.find(name) != std::string::npos; });
+}
+
+RendererChoice chooseRenderer(bool chosenAlready, const std::string& glRenderer) {
+  if (chosenAlready) return RendererChoice::FromEnvironment;
+  if (glRenderer.empty() || isSoftwareRasterizer(glRenderer)) return RendererChoice::Software;
+  return RendererChoice::OpenGL;
 }
 
 std::string probeGlRenderer() { return onX11() ? answerOfChild(probeInChild) : ""; }

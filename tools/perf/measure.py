@@ -72,7 +72,11 @@ class Stamps:
 
 class XImage(ctypes.Structure):
     _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte))]
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
 
 
 class XTest:
@@ -103,8 +107,11 @@ class XTest:
         return sent
 
     def row(self, y, width):
+        """A row of the screen from x 0, in the screen's own pixels (2 or
+        4 bytes each); pixel x lies at x * bytes."""
         image = self.x11.XGetImage(self.display, self.root, 0, y, width, 1, 0xFFFFFFFF, 2)
-        data = bytes(image.contents.data[:width * 4])
+        self.bytes = image.contents.bits_per_pixel // 8
+        data = bytes(image.contents.data[:width * self.bytes])
         self.x11.XFree(image.contents.data)
         self.x11.XFree(image)
         return data
@@ -132,7 +139,7 @@ def panel_stretch(xtest):
     left = (width - 800 * scale) / 2
     first, last, y = PANEL_STRETCH
     row = xtest.row(int((y + 0.5) * scale), width)
-    return row[int(left + first * scale) * 4:int(left + last * scale) * 4]
+    return row[int(left + first * scale) * xtest.bytes:int(left + last * scale) * xtest.bytes]
 
 
 class XDamageEvent(ctypes.Structure):
@@ -188,16 +195,17 @@ class ShownFrames:
                     self.stamps.append(time.monotonic_ns())
 
     def frames(self, push_starts, start_ns, end_ns):
-        """Pushes begun in the window that the X server drew after."""
+        """Pushes begun in the window that the X server drew after: each
+        report goes to the earliest push begun before it that has none yet,
+        in order, so that reports read late (this listener shares the
+        machine) still find their own push."""
         seen = sorted(t for t in list(self.stamps) if start_ns <= t < end_ns)
         pushes = sorted(t for t in push_starts if start_ns <= t < end_ns)
-        drawn, at = set(), 0
+        drawn = 0
         for t in seen:
-            while at < len(pushes) and pushes[at] <= t:
-                at += 1
-            if at:
-                drawn.add(at - 1)  # the latest push begun before the report
-        return len(drawn)
+            if drawn < len(pushes) and pushes[drawn] <= t:
+                drawn += 1
+        return drawn
 
     def stop(self):
         self.running = False
