@@ -150,10 +150,9 @@ class ShownFrames:
     """What the X server is asked to show, counted by the X server itself:
     the DAMAGE extension reports every rectangle drawn on the screen, and a
     frame is a push of the program (a layer's push or a send of window
-    rectangles, as stamped) after which the X server reported drawing
-    before the next push began. Runs of reports closer than some gap would
-    merge the frames of a program that pushes more than a few hundred a
-    second."""
+    rectangles, as stamped) that the X server reported drawing after. Runs
+    of reports closer than some gap, counted as one frame, would merge the
+    frames of a program that pushes more than a few hundred a second."""
 
     def __init__(self):
         self.x11 = ctypes.CDLL("libX11.so.6")
