@@ -77,10 +77,14 @@ void probeInChild(int out) {
   GLXContext context = createContext(display, visual, nullptr, True);
   if (context == nullptr) return;
   Window root = rootWindow(display, screen);
+  // A visual other than the root's (the only one Mesa offers on a 15-bit
+  // screen) takes a window only with its own colormap and border: without
+  // the border the X error went to the game's standard error.
   XSetWindowAttributes settings = {};
   settings.colormap = createColormap(display, root, visual->visual, AllocNone);
+  settings.border_pixel = 0;
   Window window = createWindow(display, root, 0, 0, 1, 1, 0, visual->depth, InputOutput,
-                               visual->visual, CWColormap, &settings);
+                               visual->visual, CWColormap | CWBorderPixel, &settings);
   if (!makeCurrent(display, window, context)) return;
   const GLubyte* renderer = getString(GL_RENDERER);
   if (renderer == nullptr) return;

@@ -166,6 +166,11 @@ play_at() {
 
   kill -TERM "$pid"
   await_end 100 || fail "$size: the program did not end on SIGTERM"
+  # Nothing of the X server's errors reaches the player (the renderer probe
+  # once printed one at 15 bits).
+  if grep -q "X Error" "$out/program-$size.txt"; then
+    fail "$size: $(grep -m 1 "X Error" "$out/program-$size.txt")"
+  fi
   cleanup
   echo "$size: the screen matched the frames scaled, after play, a cover and a switch"
 }
