@@ -20,7 +20,7 @@ struct Shown {
   int windowWidth = 0;
   int windowHeight = 0;
   // The framebuffer last drawn into; another one holds nothing of ours.
-  const Uint32* lastPixels = nullptr;
+  const void* lastPixels = nullptr;
   bool wholeDue = true;
 };
 
