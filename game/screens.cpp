@@ -1,4 +1,5 @@
 #include "../base/display.h"
+#include "../base/pointer.h"
 #include "../base/window_events.h"
 #include "game.h"
 
@@ -130,12 +131,6 @@ void Game::leaveGame() {
   showCursor();
 }
 
-void Game::hideCursor() {
-  SDL_ShowCursor(SDL_DISABLE);
-  SDL_WM_GrabInput(SDL_GRAB_ON);
-}
+void Game::hideCursor() { capturePointer(); }
 
-void Game::showCursor() {
-  SDL_WM_GrabInput(SDL_GRAB_OFF);
-  SDL_ShowCursor(SDL_ENABLE);
-}
+void Game::showCursor() { releasePointer(); }

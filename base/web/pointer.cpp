@@ -1,0 +1,45 @@
+// The pointer in a browser: the canvas locks it, so that motions come as
+// moves however far the mouse goes. A page may lock the pointer only just
+// after the player's click or key, which is when play starts or resumes.
+// The browser gives the pointer back by itself on the first Escape, or when
+// the page loses the focus: in play that is taken as the window losing the
+// focus, which pauses the game, with the pause's picture to say so.
+#include "../pointer.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, lockOnCanvas, (), {
+  var canvas = Module['canvas'];
+  if (!Module['pointerWatched']) {
+    Module['pointerWatched'] = true;
+    document.addEventListener('pointerlockchange', function() {
+      if (document.pointerLockElement !== canvas && Module['pointerWanted']) {
+        Module['pointerWanted'] = false;
+        SDL.events.push({type: 'blur'});
+      }
+    });
+  }
+  Module['pointerWanted'] = true;
+  canvas.style.cursor = 'none';
+  // Refused without a recent click or key: the pointer then steers the
+  // paddle over the canvas only, which the game still plays with.
+  var asked = canvas.requestPointerLock();
+  if (asked && asked.catch) asked.catch(function() {});
+});
+
+EM_JS(void, unlockFromCanvas, (), {
+  var canvas = Module['canvas'];
+  Module['pointerWanted'] = false;
+  canvas.style.cursor = "";
+  if (document.pointerLockElement === canvas) document.exitPointerLock();
+});
+// clang-format on
+
+}  // namespace
+
+void capturePointer() { lockOnCanvas(); }
+
+void releasePointer() { unlockFromCanvas(); }
