@@ -56,7 +56,7 @@ web_packages=(
   make
   emscripten
   chromium
-  python3 python3-websocket
+  python3 python3-websocket python3-pil
 )
 
 case ${1:-test} in

@@ -124,6 +124,19 @@ class Browser:
             if "method" in message:
                 self.events.append(message)
 
+    def until_event(self, method, seconds=30):
+        """Waits for the browser to send an event of that method from now on."""
+        self.socket.settimeout(seconds)
+        try:
+            while True:
+                message = json.loads(self.socket.recv())
+                if "method" in message:
+                    self.events.append(message)
+                    if message["method"] == method:
+                        return message
+        finally:
+            self.socket.settimeout(30)
+
     def pump(self):
         """Takes the events the browser has sent meanwhile."""
         self.call("Runtime.evaluate", expression="0")
@@ -137,6 +150,7 @@ class Browser:
 
     def open(self, address):
         self.call("Page.navigate", url=address)
+        self.until_event("Page.loadEventFired")
 
     def screenshot(self):
         """The page's pixels as PNG bytes."""

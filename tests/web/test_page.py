@@ -1,0 +1,182 @@
+"""The page in headless Chromium, as a player uses it: the menu as the
+native game draws it, a new game with the pointer locked, the paddle
+steered, a lost focus pausing and P resuming, N and Space to the next level,
+Escape taken by the browser (the game pauses), and Quitter ending the page
+with the closing words and a way to play again. Nothing may be logged as an
+error, a request for a missing file included.
+
+    /usr/bin/python3 tests/web/test_page.py SITE_FOLDER
+"""
+import io
+import os
+import sys
+
+from PIL import Image, ImageChops, ImageStat
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# The native program's menu, taken under Xvfb (tools/screenshot.sh).
+NATIVE_MENU = os.path.join(ROOT, "packaging", "screenshots", "menu.png")
+PAUSE_BOX = (100, 200, 500, 400)  # where the pause picture lies
+NEW_GAME = (400, 298)
+QUIT = (400, 508)
+# The native frame has 16-bit colour: a mean step of a few levels of 255.
+MOST_DIFFERENCE = 4.0
+WAIT = 20  # seconds for anything the page should show
+
+
+def picture(png):
+    return Image.open(io.BytesIO(png)).convert("RGB")
+
+
+def difference(shot, reference, box=None):
+    """The mean difference of the channels, in levels of 255."""
+    if box:
+        shot = shot.crop(box)
+    reference = reference.convert("RGB").resize(shot.size) if reference.size != shot.size \
+        else reference.convert("RGB")
+    return sum(ImageStat.Stat(ImageChops.difference(shot, reference)).mean) / 3
+
+
+def paddle_centre(shot):
+    """The middle of the bright columns of the paddle's rows, or None."""
+    row = [sum(shot.getpixel((x, 592))) for x in range(7, 607)]
+    lit = [x + 7 for x, value in enumerate(row) if value > 150]
+    return (lit[0] + lit[-1]) / 2 if lit else None
+
+
+class Page:
+    def __init__(self, site_address):
+        self.browser = browser.Browser()
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=800, height=600,
+                          deviceScaleFactor=1, mobile=False)
+        self.address = site_address
+
+    def shot(self):
+        return picture(self.browser.screenshot())
+
+    def until(self, what, description):
+        return browser.wait_until(what, WAIT, description)
+
+    def until_shown(self, test, description):
+        def shown():
+            try:
+                return test(self.shot())
+            except RuntimeError:  # no page to take yet: one is loading
+                return False
+        return self.until(shown, description)
+
+    def locked(self):
+        return self.browser.evaluate(
+            "document.pointerLockElement === document.getElementById('screen')")
+
+    def printed(self, line):
+        return line in self.browser.printed()
+
+    def no_errors(self, when):
+        errors = self.browser.console_errors()
+        assert not errors, "%s: the page logged errors: %s" % (when, errors)
+
+
+
+def play_through(page):
+    b = page.browser
+    native_menu = Image.open(NATIVE_MENU)
+    b.open(page.address)
+    page.until(lambda: page.printed("....... Bon Jeu ......."), "the start-up banner")
+    page.until_shown(lambda shot: difference(shot, native_menu) <= MOST_DIFFERENCE,
+                     "the menu as the native game shows it")
+    print("menu: mean difference %.2f of 255 from the native frame"
+          % difference(page.shot(), native_menu), flush=True)
+    yield "the menu's pixels match the native frame"
+
+    b.click(*NEW_GAME)
+    page.until(lambda: page.printed("Le jeu est lancé"), "the game's start message")
+    page.until(page.locked, "the pointer locked by the click on Nouveau jeu")
+    yield "a click on Nouveau jeu starts play with the pointer locked"
+
+    start = page.until_shown(paddle_centre, "the paddle") and paddle_centre(page.shot())
+    for step in range(1, 11):
+        b.mouse("mouseMoved", 400 - 10 * step, 300)
+    page.until_shown(lambda shot: abs(paddle_centre(shot) - (start - 100)) <= 2,
+                     "the paddle 100 pixels to the left")
+    yield "motion moves the paddle"
+
+    pause = Image.open(os.path.join(ROOT, "images", "Pause.jpg"))
+    b.evaluate("window.dispatchEvent(new FocusEvent('blur')), 1")
+    page.until_shown(lambda shot: difference(shot, pause, PAUSE_BOX) <= MOST_DIFFERENCE,
+                     "the pause picture after the blur")
+    page.until(lambda: not page.locked(), "the pointer given back in the pause")
+    yield "a blur pauses the game"
+
+    b.key("p")
+    page.until_shown(lambda shot: difference(shot, pause, PAUSE_BOX) > 20,
+                     "the pause picture gone after P")
+    page.until(page.locked, "the pointer locked again after P")
+    yield "P resumes with the pointer locked"
+
+    next_level = Image.open(os.path.join(ROOT, "images", "PassageNiveau.jpg"))
+    b.key("n")
+    page.until_shown(lambda shot: difference(shot, next_level) <= MOST_DIFFERENCE,
+                     "the next-level screen after N")
+    b.key(" ")
+    page.until_shown(lambda shot: difference(shot, next_level) > 20 and paddle_centre(shot),
+                     "play on the next level after Space")
+    yield "N then Space reach the next level"
+
+    b.key("Escape")
+    page.until(lambda: not page.locked(), "the pointer given back by the browser on Escape")
+    page.until_shown(lambda shot: difference(shot, pause, PAUSE_BOX) <= MOST_DIFFERENCE,
+                     "the pause after Escape")
+    page.no_errors("in play")
+    yield "Escape in play: the browser takes the pointer back and the game pauses"
+
+    b.open(page.address)
+    page.until_shown(lambda shot: difference(shot, native_menu) <= MOST_DIFFERENCE,
+                     "the menu after a reload")
+    b.click(*QUIT)
+    page.until(lambda: b.evaluate("!document.getElementById('end').hidden"),
+               "the page's end after Quitter")
+    words = b.evaluate("document.getElementById('farewell').textContent")
+    assert words == "....... Fin du Jeu .......", "the closing words: %r" % words
+    assert b.evaluate("getComputedStyle(document.getElementById('screen')).display") == "none", \
+        "the last frame is still shown after the end"
+    yield "Quitter ends the page with the closing banner's words"
+
+    box = b.evaluate("(r => [r.left + r.width / 2, r.top + r.height / 2])"
+                     "(document.getElementById('again').getBoundingClientRect())")
+    b.click(*box)
+    b.until_event("Page.loadEventFired")
+    page.until_shown(lambda shot: difference(shot, native_menu) <= MOST_DIFFERENCE,
+                     "the menu again after Rejouer")
+    page.no_errors("at the end")
+    yield "Rejouer opens the menu again, and nothing was logged as an error"
+
+
+def main():
+    site = sys.argv[1]
+    passed = 0
+    with browser.served(site) as address:
+        page = Page(address)
+        try:
+            for name in play_through(page):
+                passed += 1
+                print("ok -", name, flush=True)
+        except AssertionError as failure:
+            page.browser.pump()
+            shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), "zelmorix-web-failure.png")
+            with open(shot, "wb") as out:
+                out.write(page.browser.screenshot())
+            print("not ok - %s (screenshot: %s)" % (failure, shot), flush=True)
+            print("%d passed, 1 failed" % passed)
+            return 1
+        finally:
+            page.browser.close()
+    print("%d passed, 0 failed" % passed)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
