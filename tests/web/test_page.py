@@ -24,6 +24,9 @@ NEW_GAME = (400, 298)
 QUIT = (400, 508)
 # The native frame has 16-bit colour: a mean step of a few levels of 255.
 MOST_DIFFERENCE = 4.0
+# Within one 50 x 50 square: its own pictures' JPEG decoding may differ a
+# little more than the mean.
+MOST_TILE_DIFFERENCE = 8.0
 WAIT = 20  # seconds for anything the page should show
 
 
@@ -38,6 +41,15 @@ def difference(shot, reference, box=None):
     reference = reference.convert("RGB").resize(shot.size) if reference.size != shot.size \
         else reference.convert("RGB")
     return sum(ImageStat.Stat(ImageChops.difference(shot, reference)).mean) / 3
+
+
+def worst_tile(shot, reference, side=50):
+    """The largest mean difference of any square of the screen: a picture's
+    transparent pixels drawn black, say, show there though the whole
+    screen's mean hardly moves."""
+    return max(difference(shot, reference.crop((x, y, x + side, y + side)),
+                          (x, y, x + side, y + side))
+               for x in range(0, 800, side) for y in range(0, 600, side))
 
 
 def paddle_centre(shot):
@@ -88,8 +100,10 @@ def play_through(page):
     page.until(lambda: page.printed("....... Bon Jeu ......."), "the start-up banner")
     page.until_shown(lambda shot: difference(shot, native_menu) <= MOST_DIFFERENCE,
                      "the menu as the native game shows it")
-    print("menu: mean difference %.2f of 255 from the native frame"
-          % difference(page.shot(), native_menu), flush=True)
+    shot = page.shot()
+    print("menu: mean difference %.2f of 255 from the native frame, %.2f in its worst square"
+          % (difference(shot, native_menu), worst_tile(shot, native_menu)), flush=True)
+    assert worst_tile(shot, native_menu) <= MOST_TILE_DIFFERENCE, "a part of the menu differs"
     yield "the menu's pixels match the native frame"
 
     b.click(*NEW_GAME)
@@ -116,6 +130,17 @@ def play_through(page):
                      "the pause picture gone after P")
     page.until(page.locked, "the pointer locked again after P")
     yield "P resumes with the pointer locked"
+
+    hide = ("Object.defineProperty(document, 'hidden', {value: %s, configurable: true}),"
+            " document.dispatchEvent(new Event('visibilitychange')), 1")
+    b.evaluate(hide % "true")
+    page.until_shown(lambda shot: difference(shot, pause, PAUSE_BOX) <= MOST_DIFFERENCE,
+                     "the pause picture once the page is hidden")
+    b.evaluate(hide % "false")
+    b.key("p")
+    page.until_shown(lambda shot: difference(shot, pause, PAUSE_BOX) > 20,
+                     "the pause picture gone after P")
+    yield "a hidden page pauses the game too"
 
     next_level = Image.open(os.path.join(ROOT, "images", "PassageNiveau.jpg"))
     b.key("n")
