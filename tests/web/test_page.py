@@ -22,6 +22,10 @@ NATIVE_MENU = os.path.join(ROOT, "packaging", "screenshots", "menu.png")
 PAUSE_BOX = (100, 200, 500, 400)  # where the pause picture lies
 NEW_GAME = (400, 298)
 QUIT = (400, 508)
+OPTIONS = (400, 438)
+FULL_SCREEN = (270, 470)
+WINDOWED = (470, 470)
+BACK = (400, 570)
 # The native frame has 16-bit colour: a mean step of a few levels of 255.
 MOST_DIFFERENCE = 4.0
 # Within one 50 x 50 square: its own pictures' JPEG decoding may differ a
@@ -161,6 +165,22 @@ def play_through(page):
     b.open(page.address)
     page.until_shown(lambda shot: difference(shot, native_menu) <= MOST_DIFFERENCE,
                      "the menu after a reload")
+    b.click(*OPTIONS)
+    page.until_shown(lambda shot: difference(shot, native_menu) > 20, "the options screen")
+    full = "document.fullscreenElement === document.getElementById('frame')"
+    b.click(*FULL_SCREEN)
+    page.until(lambda: b.evaluate(full), "the browser's full screen after Plein écran")
+    b.click(*WINDOWED)
+    page.until(lambda: b.evaluate("document.fullscreenElement === null"),
+               "the page in its window again after Fenêtre")
+    b.click(*BACK)
+    # A browser cannot move the player's pointer as the desktop game does
+    # after a button: the highlight follows the next motion.
+    b.mouse("mouseMoved", 400, 200)
+    page.until_shown(lambda shot: difference(shot, native_menu) <= MOST_DIFFERENCE,
+                     "the menu after Retour")
+    yield "Plein écran and Fenêtre switch the browser's full screen"
+
     b.click(*QUIT)
     page.until(lambda: b.evaluate("!document.getElementById('end').hidden"),
                "the page's end after Quitter")
