@@ -144,6 +144,37 @@ def measure_page(site):
     return figures
 
 
+# The browser's own floor, for scale: a blank page, one that only wakes 60
+# times a second, and one that draws a 12 x 12 square 60 times a second on
+# an opaque canvas as the game's.
+FLOORS = [
+    ("blank page", "0"),
+    ("page waking 60 times a second", "(function t() { setTimeout(t, 16); })(), 0"),
+    ("page drawing 12 x 12 pixels 60 times a second",
+     "document.body.innerHTML = '<canvas id=c width=800 height=600></canvas>';"
+     "(() => { const x = document.getElementById('c').getContext('2d',"
+     " {alpha: false, desynchronized: true}); let i = 0;"
+     " (function d() { x.fillStyle = 'rgb(' + (i++ % 255) + ',0,0)';"
+     " x.fillRect(i % 600, 10, 12, 12); setTimeout(d, 16); })(); })(), 0"),
+]
+
+
+def measure_floors():
+    figures = {}
+    for name, script in FLOORS:
+        b = browser.Browser()
+        try:
+            b.call("Emulation.setDeviceMetricsOverride", width=800, height=600,
+                   deviceScaleFactor=1, mobile=False)
+            b.evaluate(script)
+            time.sleep(1)
+            figures["browser floor, %s (%% of a core)" % name] = share(
+                lambda: session_pids(b.process.pid))
+        finally:
+            b.close()
+    return figures
+
+
 def measure_native(game):
     """The native game's demonstration, full screen on an 800 x 600 Xvfb."""
     with tempfile.TemporaryDirectory() as folder:
@@ -199,6 +230,7 @@ def main():
     print("  %-32s %9d bytes" % ("all, compressed", sum(sizes.values())))
     figures = measure_native(game)
     figures.update(measure_page(site))
+    figures.update(measure_floors())
     for name, value in figures.items():
         print("  %-52s %10.2f" % (name, value))
     ratio = figures["browser, demonstration (% of a core)"] / max(
