@@ -13,19 +13,26 @@
 namespace {
 
 // clang-format off
+// The page's own idea of the mode, switched at each call: the player may
+// leave the browser's full screen by itself (Escape), and a later switch to
+// the window then has nothing to do rather than going full screen again.
 // The browser grants full screen only just after the player's click or key;
 // one refused is asked again at the player's next release of either.
 EM_JS(void, switchBrowserFullScreen, (), {
   var frame = Module['canvas'].parentElement || document.documentElement;
-  if (document.fullscreenElement) {
-    document.exitFullscreen().catch(function() {});
+  Module['fullScreenWanted'] = !Module['fullScreenWanted'];
+  if (!Module['fullScreenWanted']) {
+    if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
     return;
   }
+  if (document.fullscreenElement) return;
   frame.requestFullscreen().catch(function() {
     var again = function() {
       document.removeEventListener('pointerup', again, true);
       document.removeEventListener('keyup', again, true);
-      if (!document.fullscreenElement) frame.requestFullscreen().catch(function() {});
+      if (Module['fullScreenWanted'] && !document.fullscreenElement) {
+        frame.requestFullscreen().catch(function() {});
+      }
     };
     document.addEventListener('pointerup', again, true);
     document.addEventListener('keyup', again, true);

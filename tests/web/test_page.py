@@ -173,6 +173,18 @@ def play_through(page):
     b.click(*WINDOWED)
     page.until(lambda: b.evaluate("document.fullscreenElement === null"),
                "the page in its window again after Fenêtre")
+    # Left by the player (Escape, which the browser keeps): Fenêtre then
+    # leaves the window as it is, and Plein écran goes full screen again.
+    b.click(*FULL_SCREEN)
+    page.until(lambda: b.evaluate(full), "the browser's full screen after Plein écran")
+    b.evaluate("document.exitFullscreen()")
+    page.until(lambda: b.evaluate("document.fullscreenElement === null"), "full screen left")
+    b.click(*WINDOWED)
+    b.click(*FULL_SCREEN)
+    page.until(lambda: b.evaluate(full), "full screen after Fenêtre, then Plein écran")
+    b.click(*WINDOWED)
+    page.until(lambda: b.evaluate("document.fullscreenElement === null"),
+               "the window after Fenêtre")
     b.click(*BACK)
     # A browser cannot move the player's pointer as the desktop game does
     # after a button: the highlight follows the next motion.
