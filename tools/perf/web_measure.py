@@ -28,7 +28,11 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 import browser  # noqa: E402
 
 SECONDS = 10
+LOADS = 7
 DEMO = (400, 368)
+OPTIONS = (400, 438)
+FULL_SCREEN = (270, 470)
+BACK = (400, 570)
 TICKS = os.sysconf("SC_CLK_TCK")
 
 # Before the page's own scripts: every timer's firing is stamped (the game's
@@ -111,13 +115,21 @@ def measure_page(site):
             b.call("Emulation.setDeviceMetricsOverride", width=800, height=600,
                    deviceScaleFactor=1, mobile=False)
             b.call("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
-            b.open(address)
-            browser.wait_until(lambda: b.evaluate("window.__drawn.first !== null"), 20,
-                               "the first frame")
-            loaded = b.evaluate("performance.getEntriesByType('navigation')[0].loadEventStart")
-            first = b.evaluate("window.__drawn.first")
-            figures["first frame after load (ms)"] = first - loaded
-            figures["first frame after navigation start (ms)"] = first
+            after_load, after_start = [], []
+            for _ in range(LOADS):
+                b.open(address)
+                browser.wait_until(lambda: b.evaluate("window.__drawn.first !== null"), 20,
+                                   "the first frame")
+                loaded = b.evaluate(
+                    "performance.getEntriesByType('navigation')[0].loadEventStart")
+                first = b.evaluate("window.__drawn.first")
+                after_load.append(first - loaded)
+                after_start.append(first)
+            figures["first frame after load, median of %d loads (ms)" % LOADS] = \
+                statistics.median(after_load)
+            figures["first frame after load, slowest load (ms)"] = max(after_load)
+            figures["first frame after navigation start, median (ms)"] = \
+                statistics.median(after_start)
             time.sleep(2)
             pids = lambda: session_pids(b.process.pid)  # noqa: E731
             figures["browser, still menu (% of a core)"] = share(pids)
@@ -175,6 +187,36 @@ def measure_floors():
     return figures
 
 
+def measure_full_screen(site):
+    """The demonstration in the browser's full screen, which headless
+    Chromium composites in software: the page then fills its screen."""
+    with browser.served(site) as address:
+        b = browser.Browser()
+        try:
+            b.call("Emulation.setDeviceMetricsOverride", width=800, height=600,
+                   deviceScaleFactor=1, mobile=False)
+            b.call("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
+            b.open(address)
+            browser.wait_until(lambda: b.evaluate("window.__drawn.first !== null"), 20,
+                               "the first frame")
+            time.sleep(1)
+            for place in (OPTIONS, FULL_SCREEN, BACK):
+                b.click(*place)
+                time.sleep(0.5)
+            if not b.evaluate("document.fullscreenElement !== null"):
+                return {}
+            b.mouse("mouseMoved", 400, 200)
+            size = b.evaluate("innerWidth + ' x ' + innerHeight")
+            b.click(*DEMO)
+            time.sleep(1)
+            b.click(*DEMO)
+            time.sleep(2)
+            name = "browser, full screen (%s, software-composited), demonstration" % size
+            return {name + " (% of a core)": share(lambda: session_pids(b.process.pid))}
+        finally:
+            b.close()
+
+
 def measure_native(game):
     """The native game's demonstration, full screen on an 800 x 600 Xvfb."""
     with tempfile.TemporaryDirectory() as folder:
@@ -230,6 +272,7 @@ def main():
     print("  %-32s %9d bytes" % ("all, compressed", sum(sizes.values())))
     figures = measure_native(game)
     figures.update(measure_page(site))
+    figures.update(measure_full_screen(site))
     figures.update(measure_floors())
     for name, value in figures.items():
         print("  %-52s %10.2f" % (name, value))
