@@ -208,8 +208,29 @@ def play_through(page):
     b.until_event("Page.loadEventFired")
     page.until_shown(lambda shot: difference(shot, native_menu) <= MOST_DIFFERENCE,
                      "the menu again after Rejouer")
+    page.no_errors("after Rejouer")
+    yield "Rejouer opens the menu again"
+
+    # A page of 1600 x 1200 holds the picture at twice its size, every pixel
+    # a sharp square; one of 1200 x 700 at 7/6, letterboxed at the sides.
+    placed = ("(r => [r.left, r.top, r.width, r.height])"
+              "(document.getElementById('screen').getBoundingClientRect())")
+    sharp = "document.getElementById('frame').classList.contains('whole')"
+    for width, height, box, whole in ((1600, 1200, [0, 0, 1600, 1200], True),
+                                      (1200, 700, [600 - 1400 / 3, 0, 2800 / 3, 700], False)):
+        b.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+               deviceScaleFactor=1, mobile=False)
+        page.until(lambda: all(abs(a - e) < 0.5 for a, e in zip(b.evaluate(placed), box)),
+                   "the picture at %s in a page of %d x %d" % (box, width, height))
+        assert b.evaluate(sharp) == whole, "pixelated at %d x %d: %s" % (width, height, not whole)
+    starts = b.printed().count("Le jeu est lancé")
+    scale = 700 / 600
+    b.click(box[0] + NEW_GAME[0] * scale, NEW_GAME[1] * scale)
+    page.until(lambda: b.printed().count("Le jeu est lancé") > starts,
+               "a game started by a click on the scaled Nouveau jeu")
     page.no_errors("at the end")
-    yield "Rejouer opens the menu again, and nothing was logged as an error"
+    yield "the picture fills the page letterboxed, sharp at whole factors, clicks landing" \
+        " where drawn; nothing was logged as an error"
 
 
 def main():
