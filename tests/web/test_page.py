@@ -233,6 +233,41 @@ def play_through(page):
         " where drawn; nothing was logged as an error"
 
 
+# Before the game starts, one picture is taken out of the page's files (a
+# missing one) and another out of what the browser decoded (one it could not
+# decode, left as a file).
+SPOIL = """
+Object.defineProperty(window, 'Module', {configurable: true, set(module) {
+  const start = module.onRuntimeInitialized;
+  module.onRuntimeInitialized = function () {
+    FS.unlink('/images/Titre.bmp');
+    delete module.preloadedImages['/images/FondMenu.jpg'];
+    if (start) start();
+  };
+  Object.defineProperty(window, 'Module', {value: module, writable: true, configurable: true});
+}});
+"""
+
+
+def spoilt_pictures(site_address):
+    """A missing and an undecodable picture are reported, and the menu
+    goes on without them."""
+    page = Page(site_address)
+    b = page.browser
+    try:
+        b.call("Page.addScriptToEvaluateOnNewDocument", source=SPOIL)
+        b.open(page.address)
+        page.until(lambda: page.printed("....... Bon Jeu ......."), "the start-up banner")
+        for line in ("Pbm dans le chargement d'image t ", "Pbm dans le chargement d'image fond",
+                     "Problème de dans l'affichage image titre"):
+            page.until(lambda: page.printed(line), "the report %r" % line)
+        b.click(*NEW_GAME)
+        page.until(lambda: page.printed("Le jeu est lancé"), "a game started all the same")
+        page.no_errors("with pictures missing")
+    finally:
+        b.close()
+
+
 def main():
     site = sys.argv[1]
     passed = 0
@@ -252,6 +287,14 @@ def main():
             return 1
         finally:
             page.browser.close()
+        try:
+            spoilt_pictures(address)
+            passed += 1
+            print("ok - a missing and an undecodable picture are reported, and the game goes on")
+        except AssertionError as failure:
+            print("not ok - %s" % failure, flush=True)
+            print("%d passed, 1 failed" % passed)
+            return 1
     print("%d passed, 0 failed" % passed)
     return 0
 
