@@ -6,6 +6,7 @@
 #include "../loaders.h"
 
 #include <SDL_image.h>
+#include <emscripten.h>
 #include <unistd.h>
 
 #include "../picture_files.h"
@@ -24,8 +25,6 @@ SDL_Surface* readPicture(const char* path) {
   return picture;
 }
 
-constexpr Uint32 COLOUR = 0x00ffffff;  // red, green and blue bytes of an RGBA pixel
-
 }  // namespace
 
 SDL_Surface* readBmp(const char* path) { return readPicture(path); }
@@ -38,19 +37,25 @@ SDL_Surface* loadKeyedBmp(const char* path, Uint8 red, Uint8 green, Uint8 blue) 
 
 SDL_Surface* loadJpeg(const char* path) { return readPicture(path); }
 
-// Locking copies the canvas's pixels into the surface; unlocking puts them
-// back, transparency included.
-void setKey(SDL_Surface* picture, Uint8 red, Uint8 green, Uint8 blue) {
-  if (picture == nullptr || SDL_LockSurface(picture) != 0) return;
-  const Uint32 key = Uint32(red) | Uint32(green) << 8 | Uint32(blue) << 16;
-  for (int y = 0; y < picture->h; ++y) {
-    auto* row =
-        reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
-    for (int x = 0; x < picture->w; ++x) {
-      if ((row[x] & COLOUR) == key) row[x] = 0;
-    }
+// clang-format off
+// IMG_Load has read the picture's pixels back from its canvas once, and
+// keeps them: the key colour is made transparent there and put back, with
+// no second read, which the browser warns about on the console.
+EM_JS(void, keyToTransparency, (SDL_Surface* picture, unsigned key), {
+  var data = SDL.surfaces[picture];
+  if (!data || !data.image) return;
+  var pixels = new Uint32Array(data.image.data.buffer);
+  for (var i = 0; i < pixels.length; ++i) {
+    if ((pixels[i] & 0xffffff) === key) pixels[i] = 0;
   }
-  SDL_UnlockSurface(picture);
+  data.ctx.putImageData(data.image, 0, 0);
+  if (data.buffer) HEAPU8.set(data.image.data, data.buffer);
+});
+// clang-format on
+
+void setKey(SDL_Surface* picture, Uint8 red, Uint8 green, Uint8 blue) {
+  if (picture == nullptr) return;
+  keyToTransparency(picture, Uint32(red) | Uint32(green) << 8 | Uint32(blue) << 16);
 }
 
 // Pictures and the screen share the one format the page has.
