@@ -13,26 +13,33 @@ namespace {
 // clang-format off
 EM_JS(void, lockOnCanvas, (), {
   var canvas = Module['canvas'];
+  var lock = function() {
+    // Refused without a recent click or key: the pointer then steers the
+    // paddle over the canvas only, and the next click asks again.
+    var asked = canvas.requestPointerLock();
+    if (asked && asked.catch) asked.catch(function() {});
+  };
   if (!Module['pointerWatched']) {
     Module['pointerWatched'] = true;
     document.addEventListener('pointerlockchange', function() {
-      if (document.pointerLockElement !== canvas && Module['pointerWanted']) {
-        Module['pointerWanted'] = false;
+      if (document.pointerLockElement !== canvas && Module['pointerInPlay']) {
         SDL.events.push({type: 'blur'});
       }
     });
+    // The pointer lost on a screen that does not pause (between levels)
+    // comes back with the next click in play.
+    canvas.addEventListener('mousedown', function() {
+      if (Module['pointerInPlay'] && document.pointerLockElement !== canvas) lock();
+    });
   }
-  Module['pointerWanted'] = true;
+  Module['pointerInPlay'] = true;
   canvas.style.cursor = 'none';
-  // Refused without a recent click or key: the pointer then steers the
-  // paddle over the canvas only, which the game still plays with.
-  var asked = canvas.requestPointerLock();
-  if (asked && asked.catch) asked.catch(function() {});
+  lock();
 });
 
 EM_JS(void, unlockFromCanvas, (), {
   var canvas = Module['canvas'];
-  Module['pointerWanted'] = false;
+  Module['pointerInPlay'] = false;
   canvas.style.cursor = "";
   if (document.pointerLockElement === canvas) document.exitPointerLock();
 });

@@ -38,6 +38,14 @@ def wait_until(what, seconds, description):
         time.sleep(0.02)
 
 
+def wait_until_or_none(what, seconds):
+    """What what() answered once true within `seconds`, or None."""
+    try:
+        return wait_until(what, seconds, "")
+    except AssertionError:
+        return None
+
+
 @contextlib.contextmanager
 def served(folder):
     """python3 -m http.server on loopback; yields the page's address."""

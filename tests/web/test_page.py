@@ -155,6 +155,24 @@ def play_through(page):
                      "play on the next level after Space")
     yield "N then Space reach the next level"
 
+    # Escape on the next-level screen gives the pointer back, and that screen
+    # does not pause: the next click in play locks it again.
+    b.key("n")
+    page.until_shown(lambda shot: difference(shot, next_level) <= MOST_DIFFERENCE,
+                     "the next-level screen after N")
+    b.key("Escape")
+    page.until(lambda: not page.locked(), "the pointer given back on the next-level screen")
+    b.key(" ")
+    page.until_shown(lambda shot: difference(shot, next_level) > 20 and paddle_centre(shot),
+                     "play after Space")
+    # Just after the player's Escape the browser refuses a new lock for a
+    # moment: the player clicks again, as the test does until it holds.
+    def clicked_and_locked():
+        b.click(400, 300)
+        return browser.wait_until_or_none(page.locked, 0.3)
+    page.until(clicked_and_locked, "the pointer locked again by a click in play")
+    yield "a pointer lost on a screen that does not pause comes back with a click in play"
+
     b.key("Escape")
     page.until(lambda: not page.locked(), "the pointer given back by the browser on Escape")
     page.until_shown(lambda shot: difference(shot, pause, PAUSE_BOX) <= MOST_DIFFERENCE,
