@@ -83,7 +83,13 @@ echo "--- hardening"
 # Fortified calls show only where a call has a buffer of a size known when
 # compiling, which the game has none of, so the build log is asked whether
 # it compiled with fortify.
-hardening-check --nofortify --nocfprotection "$game" || fail "hardening-check"
+# Branch protection is AArch64's (BTI, PAC): Debian 13's hardening-check
+# looks for it on every architecture, Debian 12's has no such check.
+unchecked=(--nofortify --nocfprotection)
+if [[ "$(dpkg --print-architecture)" != arm64 && "$(hardening-check --help 2>&1)" == *--nobranchprotection* ]]; then
+  unchecked+=(--nobranchprotection)
+fi
+hardening-check "${unchecked[@]}" "$game" || fail "hardening-check"
 compiles=$(grep -E '^ */usr/bin/c\+\+ .* -c .*/(app|game|menu|objects)/[a-z_]+\.cpp$' "$scratch/build.log")
 [[ -n "$compiles" ]] || fail "no compile command of the game in the build log"
 if grep -v -e '-D_FORTIFY_SOURCE=2' <<<"$compiles"; then
