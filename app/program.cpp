@@ -11,6 +11,7 @@
 #include "../base/event_queue.h"
 #include "../base/loaders.h"
 #include "../base/renderer_choice.h"
+#include "../base/server_hold.h"
 #include "../base/window_manager.h"
 #include "../menu/menu.h"
 #include "display_probe.h"
@@ -60,7 +61,7 @@ struct X11Verdict {
 X11Verdict checkX11() {
   const char* display = std::getenv("DISPLAY");
   if (!sdlWouldTryX11(display, std::getenv("SDL_VIDEODRIVER"))) return {};
-  DisplayCheck check = checkX11Display(display);
+  DisplayCheck check = checkX11Display(display, DISPLAY_DEADLINE_MS, holdDisplayServer);
   return X11Verdict{check.answer, displayFailureMessage(display, check)};
 }
 
@@ -87,7 +88,8 @@ SDL_Surface* openScreen(const std::string& whyNotX11) {
 int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   // Built before SDL starts: the menu's pictures are read with no display.
   Menu menu;
-  // Before SDL, which would wait for ever on a display that never answers.
+  // Before SDL, which would wait for ever on a display that never answers;
+  // one that answers is held from then until SDL has the screen.
   const X11Verdict x11 = checkX11();
   const std::string& whyNotX11 = x11.whyNot;
   if (x11.answer == DisplayAnswer::Silent) {
@@ -100,6 +102,7 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   letTheFocusingClickThrough();
   if (startVideo(!whyNotX11.empty()) < 0) {
     finishVideoStart();
+    releaseDisplayServer();
     if (!whyNotX11.empty()) std::cout << whyNotX11 << std::endl;
     std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
     return 0;
@@ -107,6 +110,7 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   keepEventsInOrder();
   setWindowIcon();  // only an icon given before the video mode reaches the window
   SDL_Surface* screen = openScreen(whyNotX11);
+  releaseDisplayServer();
   if (screen == nullptr) {
     SDL_Quit();
     return 0;
