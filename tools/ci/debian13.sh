@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Debian 13 (trixie), the current stable release, on every CI run. In a root
-# made with debootstrap from the archive this machine installs from, the
-# set-up script installs what the tests need; the package is built there as
-# make deb builds it, which builds the game and its tests and runs the unit
-# and trace tests; the reliability tests run from that same build; then the
-# package is installed into a clean Debian 13 root and the game checked there
-# (on_clean_copy.sh).
+# made with debootstrap from the archive this machine installs from: the
+# set-up script installs what playing needs, apt the package's Build-Depends;
+# the package is built there as make deb builds it, which builds the game and
+# its tests and runs the unit and trace tests; the reliability tests run from
+# that same build; then the package is installed into a clean Debian 13 root
+# and the game checked there (on_clean_copy.sh).
 # The clean root is kept in CACHE_DIR as the packaging tests keep Debian 12's
 # (clean_root.sh), the build root with the set-up's packages beside it.
 # Use: debian13.sh CACHE_DIR
@@ -47,9 +47,15 @@ rm -rf "$root/src"
 mkdir "$root/src"
 tar -C "$source" --exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude=__pycache__ \
   -cf - . | tar -C "$root/src" -xf -
+# What playing needs, by the set-up script; what building the package
+# needs, by its Build-Depends; the X server of the reliability tests' read-
+# back. The rest of the tests' set-up (linters, desktop tools, the end-to-end
+# tests' tools) has no part here and would double the packages.
 part "set-up"
-in_root 'cd /src && bash setup.sh test >/tmp/setup.log 2>&1' ||
-  { in_root 'tail -n 40 /tmp/setup.log'; fail "setup.sh test"; }
+in_root 'cd /src && { bash setup.sh play &&
+  apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends "$@"; } &&
+  apt_get build-dep ./ && apt_get install xvfb xauth xfonts-base; } >/tmp/setup.log 2>&1' ||
+  { in_root 'tail -n 40 /tmp/setup.log'; fail "the set-up"; }
 in_root 'echo "$(dpkg-query -W | wc -l) packages installed"'
 
 # The package's own build of the game and the tests, kept after the
