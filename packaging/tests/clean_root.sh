@@ -23,29 +23,25 @@ if [[ -d "$base" ]]; then
   exit 0
 fi
 
-# The first archive the machine's apt sources name, deb822 or one-line.
-archive() {
-  { cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true; } |
-    awk '/^URIs:/ { print $2; exit }'
-  { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
-    sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\).*/\2/p'
-}
-uri=$(archive | head -n 1)
-[[ -n "$uri" ]] || fail "no archive in /etc/apt/sources.list or /etc/apt/sources.list.d"
+# The archive this machine installs from, as apt reads its sources
+# (one-line sources.list or deb822 .sources files). A root of the machine's
+# own release gets the suites of that release (its updates and security
+# ones too) and nothing else, as what is built here may need their
+# versions; another release keeps the one line debootstrap writes.
+host=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[[ -n "$host" ]] || fail "no VERSION_CODENAME in /etc/os-release"
+# shellcheck disable=SC2016 # apt's own fields, not the shell's
+apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
+  awk -v release="$host" '$2 == release || index($2, release "-") == 1 { print "deb " $0 }' |
+  sort -u >"$base.sources"
+uri=$(awk -v release="$host" '$3 == release { print $2; exit }' "$base.sources")
+[[ -n "$uri" ]] || fail "no archive of $host in this machine's apt sources"
 
 rm -rf "$base.new"
 debootstrap --variant=minbase "$release" "$base.new" "$uri" >"$base.log" 2>&1 ||
   { tail -n 20 "$base.log" >&2; fail "debootstrap $release $uri failed"; }
-# The machine's own release gets the machine's sources, updates and
-# security included, as what is built here may need their versions;
-# another release keeps the one line debootstrap wrote.
-host=$( (. /etc/os-release && echo "${VERSION_CODENAME:-}") || true)
-if [[ "$release" == "$host" ]]; then
-  rm -f "$base.new/etc/apt/sources.list"
-  [[ ! -e /etc/apt/sources.list ]] || cp /etc/apt/sources.list "$base.new/etc/apt/"
-  find /etc/apt/sources.list.d -maxdepth 1 \( -name '*.sources' -o -name '*.list' \) \
-    -exec cp -t "$base.new/etc/apt/sources.list.d" {} +
-fi
+[[ "$release" != "$host" ]] || cp "$base.sources" "$base.new/etc/apt/sources.list"
+rm -f "$base.sources"
 cp /etc/resolv.conf "$base.new/etc/resolv.conf"
 chroot "$base.new" apt-get update -qq >>"$base.log" 2>&1 ||
   { tail -n 20 "$base.log" >&2; fail "apt-get update in the clean $release root"; }
