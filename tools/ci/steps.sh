@@ -69,4 +69,7 @@ report_times() {
   echo "=== time taken, $(nproc) cores:"
   cat "$CI_LOGS/times"
   printf '%-14s %5d s\n' total "$SECONDS"
+  # The shell's builtin: its second line is what the steps' processes used.
+  builtin times >"$CI_LOGS/cpu"
+  echo "processor time of the steps (user, system): $(tail -n 1 "$CI_LOGS/cpu")"
 }
