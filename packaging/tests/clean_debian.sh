@@ -9,8 +9,8 @@
 # display the desktop entry's command, from root's PATH, prints the game's
 # message alone and ends with 0; SIGTERM ends a run with 0 and the closing
 # banner; a purge leaves no file of the package.
-# The package is the one the packaging tests share, built without its
-# tests into BUILT_DIR (nocheck_package.sh). The clean root is made once with
+# The package is the one the packaging tests share, built into BUILT_DIR
+# (build_package.sh). The clean root is made once with
 # debootstrap from the archive this machine's apt sources name, whichever
 # form they take, and kept in CACHE_DIR (clean_root.sh); each state works on
 # a copy of it.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Two builds of the same tree, in folders of different names, give
 # byte-identical packages: the time stamps come from the changelog and the
-# build path is kept out of the binaries. The first build is the one the
-# packaging tests share (nocheck_package.sh, in FIRST_DIR); this test makes
-# the second. Both are built without the tests, which the package does not
-# hold, to halve the time.
+# build path is kept out of the binaries. The first is the package the
+# packaging tests share, built as make deb builds it (build_package.sh, in
+# FIRST_DIR); this test makes the second without the tests, which the
+# package does not hold, so that building them changes nothing in it.
 # Use: reproducible_package.sh SOURCE_DIR FIRST_DIR
 set -euo pipefail
 source=$1
@@ -18,7 +18,7 @@ fail() {
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-bash "$here/nocheck_package.sh" "$source" "$scratch/second-build"
+bash "$here/build_package.sh" "$source" "$scratch/second-build" nocheck
 
 count=0
 for deb in "$first"/*.deb; do
