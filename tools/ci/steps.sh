@@ -12,8 +12,9 @@ mkdir -p "$CI_LOGS"
 : >"$CI_LOGS/times"
 declare -A ci_pid ci_begin
 
+# ci_took NAME SECONDS-TAKEN REMARK
 ci_took() {
-  printf '%-14s %5d s  %s\n' "$1" $((SECONDS - $2)) "$3" >>"$CI_LOGS/times"
+  printf '%-14s %5d s  %s\n' "$1" "$2" "$3" >>"$CI_LOGS/times"
 }
 
 step() {
@@ -22,10 +23,10 @@ step() {
   echo "=== $name: $*"
   "$@" || status=$?
   if [[ $status -ne 0 ]]; then
-    ci_took "$name" "$begin" "failed ($status)"
+    ci_took "$name" $((SECONDS - begin)) "failed ($status)"
     ci_fail "$name" "$status"
   fi
-  ci_took "$name" "$begin" ""
+  ci_took "$name" $((SECONDS - begin)) ""
 }
 
 start() {
@@ -33,7 +34,13 @@ start() {
   shift
   echo "=== $name (beside what follows): $*"
   ci_begin[$name]=$SECONDS
-  "$@" >"$CI_LOGS/$name.log" 2>&1 &
+  # The step notes when it ended: finish may come to it much later.
+  (
+    status=0
+    "$@" || status=$?
+    echo "$SECONDS" >"$CI_LOGS/$name.end"
+    exit "$status"
+  ) >"$CI_LOGS/$name.log" 2>&1 &
   ci_pid[$name]=$!
 }
 
@@ -45,11 +52,12 @@ finish() {
     echo "=== $name, started beside the steps above:"
     cat "$CI_LOGS/$name.log"
     unset "ci_pid[$name]"
+    local took=$(($(cat "$CI_LOGS/$name.end" 2>/dev/null || echo "$SECONDS") - ci_begin[$name]))
     if [[ $status -ne 0 ]]; then
-      ci_took "$name" "${ci_begin[$name]}" "failed ($status)"
+      ci_took "$name" "$took" "failed ($status), beside others"
       ci_fail "$name" "$status"
     fi
-    ci_took "$name" "${ci_begin[$name]}" "beside others"
+    ci_took "$name" "$took" "beside others, waited for until $SECONDS s"
   done
 }
 
