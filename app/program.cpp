@@ -10,6 +10,7 @@
 #include "../base/event_queue.h"
 #include "../base/loaders.h"
 #include "../base/renderer_choice.h"
+#include "../base/server_hold.h"
 #include "../base/window_manager.h"
 #include "../menu/menu.h"
 #include "focus_click.h"
@@ -68,16 +69,19 @@ SDL_Surface* openScreen() {
 int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   // Built before SDL starts: the menu's pictures are read with no display.
   Menu menu;
+  holdDisplayServer();
   chooseRendererForDisplay();
   letTheFocusingClickThrough();
   if (startVideo() < 0) {
     finishVideoStart();
+    releaseDisplayServer();
     std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
     return 0;
   }
   keepEventsInOrder();
   setWindowIcon();  // only an icon given before the video mode reaches the window
   SDL_Surface* screen = openScreen();
+  releaseDisplayServer();
   if (screen == nullptr) {
     SDL_Quit();
     return 0;
