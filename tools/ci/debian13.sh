@@ -48,13 +48,14 @@ mkdir "$root/src"
 tar -C "$source" --exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude=__pycache__ \
   -cf - . | tar -C "$root/src" -xf -
 # What playing needs, by the set-up script; what building the package
-# needs, by its Build-Depends; the X server of the reliability tests' read-
-# back. The rest of the tests' set-up (linters, desktop tools, the end-to-end
-# tests' tools) has no part here and would double the packages.
+# needs, by its Build-Depends; the X server and the screenshot tool of the
+# reliability tests' read-back. The rest of the tests' set-up (linters,
+# desktop tools, the end-to-end tests' tools) has no part here and would
+# bring half as many packages again.
 part "set-up"
 in_root 'cd /src && { bash setup.sh play &&
   apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends "$@"; } &&
-  apt_get build-dep ./ && apt_get install xvfb xauth xfonts-base; } >/tmp/setup.log 2>&1' ||
+  apt_get build-dep ./ && apt_get install xvfb xauth xfonts-base imagemagick; } >/tmp/setup.log 2>&1' ||
   { in_root 'tail -n 40 /tmp/setup.log'; fail "the set-up"; }
 in_root 'echo "$(dpkg-query -W | wc -l) packages installed"'
 
