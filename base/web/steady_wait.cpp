@@ -3,8 +3,9 @@
 // the program's stack kept aside), so that the page draws and takes its
 // events meanwhile. clock_nanosleep would take the deadline for a length
 // and keep the thread busy all that time.
-// Each wake-up costs the browser about as much as the game's turn itself:
-// a still screen sleeps until the page's next input event instead.
+// Waking 60 times a second costs the browser about 1 % of a core, for a
+// screen that only the player changes: a still screen sleeps until the
+// page's next input event instead.
 #include "../steady_wait.h"
 
 #include <emscripten.h>
