@@ -80,7 +80,7 @@ Outcome Game::waitScreen(SDL_Surface* picture, SDLKey key) {
     // The turn that sees the key does not wait: the pass it returns to ends
     // that turn itself.
     if (seen) return Outcome::GoOn;
-    pacer.endTurn();
+    pacer.endStillTurn();
   }
 }
 
@@ -100,7 +100,7 @@ Outcome Game::pauseGame() {
     if (input == PauseInput::Resume) break;
     // The only push of the pause is the one the window asks for.
     if (input == PauseInput::Repaint) presentWhole(screen);
-    pacer.endTurn();
+    pacer.endStillTurn();
   }
   hideCursor();
   SDL_FillRect(screen, &drawn, SDL_MapRGB(screen->format, 0, 0, 0));

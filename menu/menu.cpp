@@ -124,7 +124,7 @@ void Menu::runMainMenu(SDL_Surface* screen) {
       if (assigned != Outcome::GoOn) outcome = assigned;
       drawHoverChanges(screen, MenuScreen::Main);
     }
-    pacer.endTurn();
+    endTurn();
   }
 }
 
@@ -136,6 +136,15 @@ void Menu::refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*
   drawnNotShown = screenChanged;
   if (screenChanged) (this->*draw)(screen);
   screenChanged = false;
+}
+
+// With nothing left to redraw or push, only the player changes the screen.
+void Menu::endTurn() {
+  if (screenChanged || drawnNotShown) {
+    pacer.endTurn();
+  } else {
+    pacer.endStillTurn();
+  }
 }
 
 void Menu::drawMainMenu(SDL_Surface* screen) const {
@@ -197,7 +206,7 @@ Outcome Menu::runOptions(SDL_Surface* screen) {
       drawHoverChanges(screen, MenuScreen::Options);
       if (outcome != Outcome::GoOn) return outcome;
     }
-    pacer.endTurn();
+    endTurn();
   }
 }
 

@@ -64,6 +64,7 @@ class Menu {
   const ButtonRow* buttonUnder(MenuScreen shown, const SDL_MouseButtonEvent& press) const;
 
   void refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*) const);
+  void endTurn();
   void drawMainMenu(SDL_Surface* screen) const;
   // Each returns what the main menu's loop is to do: an action that ends
   // (Quit) or stays (BackToMenu) assigns it, GoOn leaves it as it was.
