@@ -150,17 +150,21 @@ TEST_F(MessagesTest, CostNothingButTheirLossWhenTheReaderIsGone) {
 // A session of its own on a new terminal, set to stop the background jobs
 // that write to it (stty tostop), runs the messages in a background job:
 // the answer is 0 when the message went out and the job ended, 1 when the
-// job was stopped instead, 2 when anything else went wrong.
+// job was stopped instead, 2 when anything else went wrong, and
+// NO_TERMINAL where no pseudo-terminal can be had (a build root without
+// its own /dev/pts).
+constexpr int NO_TERMINAL = 3;
 int backgroundMessageOutcome() {
   int master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return 2;
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return NO_TERMINAL;
   std::string terminalName = ptsname(master);
   pid_t leader = fork();
   if (leader == 0) {
     setsid();
     int terminal = open(terminalName.c_str(), O_RDWR);  // the session's own terminal
+    if (terminal < 0) _exit(NO_TERMINAL);
     termios settings{};
-    if (terminal < 0 || tcgetattr(terminal, &settings) != 0) _exit(2);
+    if (tcgetattr(terminal, &settings) != 0) _exit(2);
     settings.c_lflag |= TOSTOP;
     if (tcsetattr(terminal, TCSANOW, &settings) != 0) _exit(2);
     pid_t job = fork();
@@ -196,7 +200,9 @@ int backgroundMessageOutcome() {
 }
 
 TEST(BackgroundMessages, NeverStopTheGameStartedInTheBackground) {
-  EXPECT_EQ(backgroundMessageOutcome(), 0);
+  int outcome = backgroundMessageOutcome();
+  if (outcome == NO_TERMINAL) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+  EXPECT_EQ(outcome, 0);
 }
 
 }  // namespace

@@ -28,11 +28,14 @@ root=$cache/$release-build
 archives=$cache/$release-archives
 mkdir -p "$archives/partial"
 
-# As root in the build root, with /proc and the shared download cache
-# mounted for this command alone.
+# As root in the build root, with /proc, pseudo-terminals of its own (the
+# tests open some) and the shared download cache mounted for this command
+# alone.
 in_root() {
   unshare --mount --pid --fork --mount-proc="$root/proc" bash -c '
     mount --bind "$1" "$2/var/cache/apt/archives"
+    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$2/dev/pts"
+    mount --bind "$2/dev/pts/ptmx" "$2/dev/ptmx"
     exec chroot "$2" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
       bash -c "$3"' _ "$archives" "$root" "$1"
 }
