@@ -3,12 +3,12 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <iostream>
 
 #include "../base/constants.h"
 #include "../base/display.h"
 #include "../base/event_queue.h"
 #include "../base/loaders.h"
+#include "../base/message_table.h"
 #include "../base/renderer_choice.h"
 #include "../base/window_manager.h"
 #include "../menu/menu.h"
@@ -16,17 +16,6 @@
 #include "video_start.h"
 
 namespace {
-
-void printStartBanner() {
-  std::cout << "Zelmorix - Version 1.0 - Janvier 2003 Orvendal Quintaric" << std::endl;
-  std::cout << std::endl;
-  std::cout << "....... Bon Jeu ......." << std::endl;
-}
-
-void printEndBanner() {
-  std::cout << std::endl;
-  std::cout << "....... Fin du Jeu ......." << std::endl;
-}
 
 // What the task bar and the window switcher show. The game needs no icon:
 // without the file the window simply has none, and nothing is reported.
@@ -53,11 +42,9 @@ SDL_Surface* openScreen() {
   SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
   finishVideoStart();
   if (screen == nullptr) {
-    std::cout << "Impossible d'ouvrir l'écran : " << SDL_GetError() << std::endl;
+    say(Message::ScreenNotOpened, SDL_GetError());
   } else if (onlyInvisibleDisplay()) {
-    std::cout << "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible "
-                 "(ni X11 ni Wayland)"
-              << std::endl;
+    say(Message::NoVisibleDisplay);
     screen = nullptr;
   }
   return screen;
@@ -72,7 +59,7 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   letTheFocusingClickThrough();
   if (startVideo() < 0) {
     finishVideoStart();
-    std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
+    say(Message::VideoNotStarted);
     return 0;
   }
   keepEventsInOrder();
@@ -87,10 +74,10 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   // options screen can go back to a window.
   if (fullScreenShowsWhole()) toggleFullScreen(screen);
   else menu.startInWindow();
-  printStartBanner();
+  say(Message::StartBanner);
   if (beforeMainMenu) beforeMainMenu(menu);
   menu.runMainMenu(screen);
   SDL_Quit();
-  printEndBanner();
+  say(Message::EndBanner);
   return 0;
 }

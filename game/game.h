@@ -15,6 +15,7 @@
 #include "outcome.h"
 
 constexpr int BALL_COUNT = 5;
+constexpr int GAME_PICTURE_COUNT = 18;
 constexpr int SHOT_COUNT = 10;
 // The update list: the side panel, the left and top borders, the brick
 // area and the paddle, then one rectangle per ball, per capsule (one per
@@ -74,6 +75,16 @@ class Game {
   void giveCapsule(CapsuleKind kind) { applyCapsule(kind); }
 
  private:
+  // Where each picture is read from and into which member (game.cpp).
+  enum class PictureFormat { Jpeg, KeyedBmp };
+  struct Picture {
+    SDL_Surface* Game::*member;
+    const char* path;
+    PictureFormat format;
+    Uint8 key;  // the transparent colour of a KeyedBmp, grey level
+  };
+  static const Picture PICTURES[GAME_PICTURE_COUNT];
+
   void linkObjects();
   void loadPictures();
 
@@ -155,7 +166,7 @@ class Game {
   void freeLevel();
   void freePictures();
 
-  double ballSpeed;
+  double ballSpeed;  // pixels every moving ball goes per pass
   double speedFactor;
   int score;
   int shownScore;
@@ -165,30 +176,30 @@ class Game {
   int bricksLeft;
   int shotsInFlight;
   bool shootingOn;
-  int shootingTimer;
+  int shootingTimer;  // passes the shooting paddle has lasted
   LevelTable levels;
   Paddle paddle;
   Ball balls[BALL_COUNT];
   Shot shots[SHOT_COUNT];
   SDL_Surface* screen;
-  SDL_Surface* picBricks;
-  SDL_Surface* picPaddle;
-  SDL_Surface* picBall;
-  SDL_Surface* picDigits;
-  SDL_Surface* picInfoPanel;
-  SDL_Surface* picBorderLeft;
-  SDL_Surface* picBorderRight;
-  SDL_Surface* picBorderMiddle;
-  SDL_Surface* picBorderTop;
-  SDL_Surface* picBorderBottom;
-  SDL_Surface* picBonus;
-  SDL_Surface* picMalus;
-  SDL_Surface* picShot;
-  SDL_Surface* picShootingPaddle;
-  SDL_Surface* picDefeat;
-  SDL_Surface* picVictory;
-  SDL_Surface* picNextLevel;
-  SDL_Surface* picPause;
+  SDL_Surface* picBricks = nullptr;
+  SDL_Surface* picPaddle = nullptr;
+  SDL_Surface* picBall = nullptr;
+  SDL_Surface* picDigits = nullptr;
+  SDL_Surface* picInfoPanel = nullptr;
+  SDL_Surface* picBorderLeft = nullptr;
+  SDL_Surface* picBorderRight = nullptr;
+  SDL_Surface* picBorderMiddle = nullptr;
+  SDL_Surface* picBorderTop = nullptr;
+  SDL_Surface* picBorderBottom = nullptr;
+  SDL_Surface* picBonus = nullptr;
+  SDL_Surface* picMalus = nullptr;
+  SDL_Surface* picShot = nullptr;
+  SDL_Surface* picShootingPaddle = nullptr;
+  SDL_Surface* picDefeat = nullptr;
+  SDL_Surface* picVictory = nullptr;
+  SDL_Surface* picNextLevel = nullptr;
+  SDL_Surface* picPause = nullptr;
   Pacer pacer;
   // A pass behind schedule left out its push.
   bool pushLeftOut;

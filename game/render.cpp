@@ -11,9 +11,6 @@
 
 namespace {
 
-const int PANEL_DIGIT_X = 654;
-const int LIVES_Y = 180;
-const int LEVEL_Y = 285;
 // The borders are as thick as the field's edge and lie along the screen's
 // edges: the right one and the panel's bottom one end at the screen's.
 const int BORDER_RIGHT_X = SCREEN_WIDTH - FIELD_EDGE;
