@@ -2,18 +2,12 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
-#include "../base/constants.h"
-#include "../base/display.h"
 #include "../base/event_queue.h"
 #include "../base/loaders.h"
 #include "../base/message_table.h"
-#include "../base/renderer_choice.h"
-#include "../base/window_manager.h"
 #include "../menu/menu.h"
+#include "../screen/screen.h"
 #include "focus_click.h"
-#include "video_start.h"
 
 namespace {
 
@@ -26,39 +20,13 @@ void setWindowIcon() {
   SDL_FreeSurface(icon);
 }
 
-// With no display to show on, SDL 2 falls back on a driver that draws
-// into memory only, and the classic SDL 1.2 on one that draws in the
-// terminal: the game would run for ever with no window. A driver named in
-// the environment is taken as asked.
-bool onlyInvisibleDisplay() {
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if (asked != nullptr && *asked != '\0') return false;
-  char name[32] = "";
-  if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
-  return !showsWindows(name);
-}
-
-SDL_Surface* openScreen() {
-  SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
-  finishVideoStart();
-  if (screen == nullptr) {
-    say(Message::ScreenNotOpened, SDL_GetError());
-  } else if (onlyInvisibleDisplay()) {
-    say(Message::NoVisibleDisplay);
-    screen = nullptr;
-  }
-  return screen;
-}
-
 }  // namespace
 
 int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   // Built before SDL starts: the menu's pictures are read with no display.
   Menu menu;
-  chooseRendererForDisplay();
   letTheFocusingClickThrough();
-  if (startVideo() < 0) {
-    finishVideoStart();
+  if (!startScreen()) {
     say(Message::VideoNotStarted);
     return 0;
   }

@@ -2,12 +2,12 @@
 
 #include <iterator>
 
-#include "../base/display.h"
 #include "../base/loaders.h"
 #include "../base/message_table.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
 #include "../objects/grids.h"
+#include "../screen/screen.h"
 
 Game::Game(SDL_Surface* display, int startLives, double factor)
     : ballSpeed(SPEED_STEP_NORMAL * factor),
@@ -26,8 +26,7 @@ Game::Game(SDL_Surface* display, int startLives, double factor)
       balls(),
       shots(),
       screen(display),
-      pacer(),
-      pushLeftOut(false) {
+      pacer() {
   setUpLevel();
   linkObjects();
   loadPictures();
@@ -118,7 +117,6 @@ void Game::freePictures() {
 }
 
 void Game::clearScreen() {
-  forgetDrawnFrame();
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
   presentWhole(screen);
 }

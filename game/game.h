@@ -7,12 +7,14 @@
 #include "../base/canvas.h"
 #include "../base/constants.h"
 #include "../base/frame_steps.h"
+#include "../base/outcome.h"
 #include "../base/pacer.h"
+#include "../base/window_events.h"
 #include "../objects/ball.h"
 #include "../objects/paddle.h"
 #include "../objects/shot.h"
+#include "../screen/turn.h"
 #include "level_table.h"
-#include "outcome.h"
 
 constexpr int BALL_COUNT = 5;
 constexpr int GAME_PICTURE_COUNT = 18;
@@ -98,15 +100,15 @@ class Game {
   // A pass up to its events; anything but GoOn when a level test ended the game.
   Outcome updatePass(bool demo);
   void autopilot();
-  // Takes every queued event. Losing the focus pauses play, but not the
+  // The shape of a turn of play.
+  Turn playTurn(bool demo);
+  // What one event of play does. Losing the focus pauses play, but not the
   // demonstration.
-  Outcome handleEvents(bool demo);
+  Outcome takeInput(const Input& input, bool demo);
   Outcome handleKey(SDLKey key);
 
   // Drawing: the frame only reads the game.
   void refreshScreen();
-  // The next pass draws its whole frame: something else drew on the screen.
-  void forgetDrawnFrame() { drawnFrameOnScreen = false; }
   void drawInfoPanel(Canvas canvas) const;
   void drawScore(Canvas canvas) const;
   void drawLives(Canvas canvas) const;
@@ -146,7 +148,7 @@ class Game {
   // GoOn when P resumed play.
   Outcome pauseGame();
   enum class PauseInput { None, Repaint, Resume, Close };
-  PauseInput takePauseEvents();
+  static PauseInput withPauseInput(PauseInput taken, const Input& input);
   // Shows a full-screen picture until the key is pressed (GoOn) or the
   // window is closed (Quit).
   Outcome waitScreen(SDL_Surface* picture, SDLKey key);
@@ -154,9 +156,6 @@ class Game {
   // gets the mouse back and the program ends.
   Outcome closeFromWaiting();
   void leaveGame();
-  // The input grab follows the cursor: held while it is hidden.
-  void hideCursor();
-  void showCursor();
   // Fills the display with black and pushes all of it.
   void clearScreen();
   // The shooting paddle's time, counted at the start of every pass.
@@ -201,11 +200,6 @@ class Game {
   SDL_Surface* picNextLevel = nullptr;
   SDL_Surface* picPause = nullptr;
   Pacer pacer;
-  // A pass behind schedule left out its push.
-  bool pushLeftOut;
-  // The steps of the frame the screen holds, while it holds one of ours,
-  // and the list the next frame is made in.
-  FrameSteps drawnFrame;
-  FrameSteps nextFrame;
-  bool drawnFrameOnScreen = false;
+  // The list each frame is made in, before the screen keeps it.
+  FrameSteps frame;
 };

@@ -1,12 +1,12 @@
 #include "menu.h"
 
 #include "../base/constants.h"
-#include "../base/display.h"
 #include "../base/loaders.h"
 #include "../base/message_table.h"
 #include "../base/window_events.h"
-#include "../base/window_manager.h"
 #include "../game/game.h"
+#include "../screen/screen.h"
+#include "../screen/turn.h"
 
 namespace {
 
@@ -106,24 +106,29 @@ void Menu::fitPicturesTo(const SDL_Surface* screen) {
 
 // ---- Main menu ----
 
+// The outcome is looked at only once the queue is empty and the turn has
+// waited: with several presses queued in one turn, the last action that
+// assigns it decides.
 void Menu::runMainMenu(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
   Outcome outcome = Outcome::BackToMenu;
-  // The outcome is looked at only here, once the queue is empty: with
-  // several presses queued in one turn, the last action that assigns it
-  // decides.
   screenChanged = true;
-  while (outcome != Outcome::Quit) {
-    refreshIfChanged(screen, &Menu::drawMainMenu);
-    Input input;
-    while (nextInput(input)) {
-      Outcome assigned = handleMainEvent(screen, input);
-      if (assigned != Outcome::GoOn) outcome = assigned;
-      drawHoverChanges(screen, MenuScreen::Main);
-    }
-    pacer.endTurn();
-  }
+  Turn turn{{TurnStep::Show, TurnStep::Events, TurnStep::Pace, TurnStep::Decide},
+            [this, screen] {
+              refreshIfChanged(screen, &Menu::drawMainMenu);
+              return std::optional<Outcome>();
+            },
+            [this, screen, &outcome](const Input& input) {
+              Outcome assigned = handleMainEvent(screen, input);
+              if (assigned != Outcome::GoOn) outcome = assigned;
+              drawHoverChanges(screen, MenuScreen::Main);
+              return std::optional<Outcome>();
+            },
+            [&outcome] {
+              return outcome == Outcome::Quit ? std::optional<Outcome>(outcome) : std::nullopt;
+            }};
+  runScreen(turn, pacer);
 }
 
 // A still screen is neither redrawn nor pushed. A turn after a change shows
@@ -168,7 +173,7 @@ Outcome Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& p
     case Command::Quit: outcome = Outcome::Quit; break;
     case Command::Back: return Outcome::GoOn;
   }
-  SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+  placePointer(POINTER_REST_X, POINTER_REST_Y);
   return outcome;
 }
 
@@ -176,27 +181,29 @@ Outcome Menu::playGame(SDL_Surface* screen, bool demo) {
   Game game(screen, lives, speedFactor);
   game.setPacer(pacer);
   Outcome outcome = game.run(demo);
-  SDL_WarpMouse(POINTER_REST_X, POINTER_REST_Y);
+  placePointer(POINTER_REST_X, POINTER_REST_Y);
   return outcome;
 }
 
 // ---- Options screen ----
 
+// A return leaves the rest of the queue to the main menu.
 Outcome Menu::runOptions(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
   screenChanged = true;
-  for (;;) {
-    refreshIfChanged(screen, &Menu::drawOptions);
-    // A return leaves the rest of the queue to the main menu.
-    Input input;
-    while (nextInput(input)) {
-      Outcome outcome = handleOptionsEvent(screen, input);
-      drawHoverChanges(screen, MenuScreen::Options);
-      if (outcome != Outcome::GoOn) return outcome;
-    }
-    pacer.endTurn();
-  }
+  Turn turn{{TurnStep::Show, TurnStep::Events, TurnStep::Pace},
+            [this, screen] {
+              refreshIfChanged(screen, &Menu::drawOptions);
+              return std::optional<Outcome>();
+            },
+            [this, screen](const Input& input) {
+              Outcome outcome = handleOptionsEvent(screen, input);
+              drawHoverChanges(screen, MenuScreen::Options);
+              return unlessGoOn(outcome);
+            },
+            nullptr};
+  return runScreen(turn, pacer);
 }
 
 void Menu::drawOptions(SDL_Surface* screen) const {

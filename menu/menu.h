@@ -8,9 +8,9 @@
 #include <bitset>
 #include <memory>
 
+#include "../base/outcome.h"
 #include "../base/pacer.h"
 #include "../base/window_events.h"
-#include "../game/outcome.h"
 #include "buttons.h"
 #include "sub_menu.h"
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "../base/library_symbol.h"
+#include "library_symbol.h"
 
 namespace {
 

@@ -1,0 +1,70 @@
+// The screen, behind one door. The game and the menus draw on the display
+// surface and come here for everything else the player sees: to open the
+// screen, to show what they drew, to switch full screen and to hold or free
+// the pointer. What the screen holds (the copy of what it shows, the steps
+// of the frame the display surface holds, the layer's window the frame may
+// be shown through) has one owner behind this door (display.cpp); the
+// other files of this folder are its private parts. A build for another
+// platform gives its own form of this door.
+#pragma once
+#include <SDL.h>
+
+#include "../base/frame_steps.h"
+
+// ---- Opening ----
+
+// Chooses how SDL is to show the display and starts SDL's video; false,
+// with SDL's video stopped again, when it cannot start.
+bool startScreen();
+
+// The 800 x 600 display surface, or null (with the message said) when no
+// display can be opened or the only one would show no window.
+SDL_Surface* openScreen();
+
+// ---- Showing ----
+
+// Shows the whole display surface. The caller may have drawn anywhere on
+// it: the frame it held is forgotten.
+void presentWhole(SDL_Surface* screen);
+
+// Shows the rectangles of the display surface, as SDL_UpdateRects does
+// (a rectangle (0, 0, 0, 0) is the whole surface). The caller may have drawn
+// anywhere: the frame it held is forgotten.
+void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects);
+
+// Draws a frame of play onto the display surface, again only where its
+// steps differ from those of the frame the surface holds (all of it when it
+// holds none), and shows the rectangles. Behind schedule (`late`) the push
+// is left out, and the next frame shown sends everything that changed
+// since the last push. The steps are kept, and `steps` is handed the list
+// they replace, to be filled anew.
+void showFrame(SDL_Surface* screen, FrameSteps& steps, int count, SDL_Rect* rects, bool late);
+
+// The screen may have been drawn on behind the door's back: the next whole
+// push sends everything.
+void forgetPresented();
+
+// ---- Full screen ----
+
+// Switches between full screen and a window.
+void toggleFullScreen(SDL_Surface* screen);
+
+// False only where full screen would show part of the picture: on X11 with
+// no window manager running and a screen larger than the picture. Asked
+// afresh each time, so that a window manager started later is seen.
+bool fullScreenShowsWhole();
+
+// ---- The pointer ----
+
+// Play takes the pointer: the cursor hidden and every motion kept for the
+// game, however far the mouse goes.
+void capturePointer();
+
+// The cursor shown and the pointer free again.
+void releasePointer();
+
+// The pointer free, the cursor left as it is: the program is ending.
+void ungrabPointer();
+
+// The pointer put at a place of the screen.
+void placePointer(int x, int y);

@@ -1,0 +1,45 @@
+#include "turn.h"
+
+#include "display.h"
+
+namespace {
+
+std::optional<Outcome> takeEvents(const Turn& turn) {
+  Input input;
+  while (nextInput(input)) {
+    if (input.kind == InputKind::Repaint) repaintWhole();
+    if (!turn.take) continue;
+    if (std::optional<Outcome> outcome = turn.take(input)) return outcome;
+  }
+  return std::nullopt;
+}
+
+std::optional<Outcome> step(const Turn& turn, TurnStep which, Pacer* pacer) {
+  switch (which) {
+    case TurnStep::Show: return turn.show ? turn.show() : std::nullopt;
+    case TurnStep::Events: return takeEvents(turn);
+    case TurnStep::Decide: return turn.decide ? turn.decide() : std::nullopt;
+    case TurnStep::Pace:
+      if (pacer != nullptr) pacer->endTurn();
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<Outcome> oneTurn(const Turn& turn, Pacer* pacer) {
+  for (TurnStep which : turn.order) {
+    if (std::optional<Outcome> outcome = step(turn, which, pacer)) return outcome;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Outcome runScreen(const Turn& turn, Pacer& pacer) {
+  forgetDrawnFrame();
+  for (;;) {
+    if (std::optional<Outcome> outcome = oneTurn(turn, &pacer)) return *outcome;
+  }
+}
+
+std::optional<Outcome> takeTurn(const Turn& turn) { return oneTurn(turn, nullptr); }
