@@ -69,12 +69,12 @@ Outcome Game::waitScreen(SDL_Surface* picture, SDLKey key) {
   bool seen = false;
   bool closed = false;
   Turn turn{{TurnStep::Show, TurnStep::Events, TurnStep::Decide, TurnStep::Pace},
-            [this, picture]() -> std::optional<Outcome> {
+            [this, picture] {
               SDL_BlitSurface(picture, nullptr, screen, nullptr);
               presentWhole(screen);
               return std::nullopt;
             },
-            [&seen, &closed, key](const Input& input) -> std::optional<Outcome> {
+            [&seen, &closed, key](const Input& input) {
               if (input.kind == InputKind::Quit) closed = true;
               if (input.kind == InputKind::Key && input.key == key) seen = true;
               return std::nullopt;
@@ -98,7 +98,7 @@ Outcome Game::pauseGame() {
   PauseInput taken = PauseInput::None;
   Turn turn{{TurnStep::Events, TurnStep::Decide, TurnStep::Pace},
             nullptr,
-            [&taken](const Input& input) -> std::optional<Outcome> {
+            [&taken](const Input& input) {
               taken = withPauseInput(taken, input);
               return std::nullopt;
             },

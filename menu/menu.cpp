@@ -117,17 +117,15 @@ void Menu::runMainMenu(SDL_Surface* screen) {
   Turn turn{{TurnStep::Show, TurnStep::Events, TurnStep::Pace, TurnStep::Decide},
             [this, screen] {
               refreshIfChanged(screen, &Menu::drawMainMenu);
-              return std::optional<Outcome>();
+              return std::nullopt;
             },
             [this, screen, &outcome](const Input& input) {
               Outcome assigned = handleMainEvent(screen, input);
               if (assigned != Outcome::GoOn) outcome = assigned;
               drawHoverChanges(screen, MenuScreen::Main);
-              return std::optional<Outcome>();
+              return std::nullopt;
             },
-            [&outcome] {
-              return outcome == Outcome::Quit ? std::optional<Outcome>(outcome) : std::nullopt;
-            }};
+            [&outcome] { return outcome == Outcome::Quit ? unlessGoOn(outcome) : std::nullopt; }};
   runScreen(turn, pacer);
 }
 
@@ -195,7 +193,7 @@ Outcome Menu::runOptions(SDL_Surface* screen) {
   Turn turn{{TurnStep::Show, TurnStep::Events, TurnStep::Pace},
             [this, screen] {
               refreshIfChanged(screen, &Menu::drawOptions);
-              return std::optional<Outcome>();
+              return std::nullopt;
             },
             [this, screen](const Input& input) {
               Outcome outcome = handleOptionsEvent(screen, input);
