@@ -37,7 +37,9 @@ struct CapsuleRow {
 
 // clang-format off
 // The bonuses take the cool half of the colour wheel, the penalties the hot
-// half, so a glance tells a gift from a trap before the sign is read.
+// half, so a glance tells a gift from a trap before the sign is read. The
+// slower balls are frost, the one pale capsule: in cyan they passed for the
+// teal extra ball as both fell.
 inline constexpr CapsuleRow CAPSULE_TABLE[] = {
   // kind            letter bonus cell effect                          points legend                  body      sign
   {Points1000,       'k', true,  0, CapsuleEffect::AddScore,        1000,  "1 000 points",         0x48A4F6, 0xFFEC78},
@@ -45,7 +47,7 @@ inline constexpr CapsuleRow CAPSULE_TABLE[] = {
   {Points10000,      'm', true,  2, CapsuleEffect::AddScore,        10000, "10 000 points",        0x8034D6, 0xFFE26E},
   {ExtraLife,        'n', true,  3, CapsuleEffect::AddLife,         0,     "Une vie de plus",      0x1EA042, 0xFFECF0},
   {WiderPaddle,      'o', true,  4, CapsuleEffect::GrowPaddle,      0,     "Raquette élargie",     0x80B210, 0xFAFFEC},
-  {SlowerBalls,      'p', true,  5, CapsuleEffect::SlowDown,        0,     "Balles ralenties",     0x00B0BA, 0xECFCFF},
+  {SlowerBalls,      'p', true,  5, CapsuleEffect::SlowDown,        0,     "Balles ralenties",     0xE4F2F6, 0x163A70},
   {ExtraBall,        'q', true,  6, CapsuleEffect::AddBall,         0,     "Une balle de plus",    0x108070, 0xF0FAFF},
   {ShootingPaddle,   'r', true,  7, CapsuleEffect::StartShooting,   0,     "Raquette canon (6 s)", 0x465C80, 0xFFD628},
   {ReversedControls, 's', false, 0, CapsuleEffect::ReverseControls, 0,     "Commandes inversées",  0xC41614, 0xFFE650},

@@ -87,6 +87,46 @@ double euclidean(Rgb a, Rgb b) {
 
 double luminance(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
+struct Lab {
+  double l, a, b;
+};
+
+// CIELAB of an sRGB colour (D65 white): distances in it follow what the eye
+// sees better than distances in RGB, where a light cyan and a dark teal lie
+// far apart and yet read as one colour.
+Lab labOf(double r, double g, double b) {
+  auto linear = [](double v) {
+    v /= 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  auto f = [](double t) {
+    return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+  };
+  double lr = linear(r), lg = linear(g), lb = linear(b);
+  double x = (0.4124 * lr + 0.3576 * lg + 0.1805 * lb) / 0.95047;
+  double y = 0.2126 * lr + 0.7152 * lg + 0.0722 * lb;
+  double z = (0.0193 * lr + 0.1192 * lg + 0.9505 * lb) / 1.08883;
+  return Lab{116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+}
+
+double labDistance(Lab p, Lab q) { return std::hypot(p.l - q.l, p.a - q.a, p.b - q.b); }
+
+// A falling capsule as the eye sees it: its whole cell, caps and sign
+// smeared into one colour, on the black field.
+Lab fallingColour(const CapsulePicture& capsule) {
+  double r = 0, g = 0, b = 0;
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      Rgb c = capsule.at(x, y);
+      r += c.r;
+      g += c.g;
+      b += c.b;
+    }
+  }
+  constexpr double PIXELS = 24 * 15;
+  return labOf(r / PIXELS, g / PIXELS, b / PIXELS);
+}
+
 }  // namespace
 
 TEST(ArtLegibility, EveryCapsuleHasAColourOfItsOwnOnItsSideOfTheWheel) {
@@ -132,6 +172,25 @@ TEST(ArtLegibility, AnyTwoCapsulesDifferAtAGlance) {
       EXPECT_GE(pixelsApart(signShape(capsules[i]), signShape(capsules[j])), SIGNS_APART)
           << a << " and " << b;
     }
+  }
+}
+
+// A capsule in motion shows its colour, not its sign. The slower-balls and
+// extra-ball capsules, cyan and teal, were seen as one while falling at 11
+// apart in CIELAB, when every other pair lay at least 15 apart.
+TEST(ArtLegibility, AnyTwoCapsulesDifferWhileFalling) {
+  constexpr double APART = 14.0;
+  Picture bonus("Bonus.jpg"), penalty("Malus.jpg");
+  ASSERT_TRUE(bonus.loaded() && penalty.loaded());
+  std::vector<Lab> colours;
+  for (const CapsuleRow& row : CAPSULE_TABLE) {
+    colours.push_back(fallingColour(CapsulePicture{row, row.isBonus ? bonus : penalty}));
+  }
+  for (size_t i = 0; i < colours.size(); ++i) {
+    for (size_t j = i + 1; j < colours.size(); ++j)
+      EXPECT_GE(labDistance(colours[i], colours[j]), APART)
+          << CAPSULE_TABLE[i].legend << " and " << CAPSULE_TABLE[j].legend
+          << " look alike while falling";
   }
 }
 

@@ -1,6 +1,7 @@
 // The committed pictures, read with the game's own loaders, against what the
 // drawing relies on: sizes and cells, the key around every keyed shape, no
-// halo of near-key pixels, and dark places where the digits are drawn.
+// halo of near-key pixels, dark places where the digits are drawn, and the
+// legend's capsules drawn on the panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +81,37 @@ void expectCornersKeyed(const Picture& pic, const std::string& what, int x0, int
        {std::pair{x0, y0}, {x0 + w - 1, y0}, {x0, y0 + h - 1}, {x0 + w - 1, y0 + h - 1}})
     EXPECT_EQ(pic.at(x, y), key) << what << ": corner (" << x << ", " << y << ") is not the key";
   EXPECT_FALSE(pic.at(x0 + w / 2, y0 + h / 2) == key) << what << ": its middle is transparent";
+}
+
+// Where the panel shows a capsule's picture: the place whose middle (the
+// body and sign between the caps, which no ground changes) is nearest the
+// cell's, searched over the panel's left part; and how near, per channel.
+struct Found {
+  int x, y;
+  double meanDifference;
+};
+
+Found findCapsule(const std::vector<std::vector<Rgb>>& panel, const Picture& sheet, int cell) {
+  std::vector<Rgb> middle;
+  for (int cy = 3; cy <= 11; ++cy) {
+    for (int cx = 6; cx <= 17; ++cx) middle.push_back(sheet.at(24 * cell + cx, cy));
+  }
+  Found best{0, 0, 1e9};
+  for (int y = 0; y + 15 <= int(panel.size()); ++y) {
+    for (int x = 0; x + 24 <= int(panel[y].size()); ++x) {
+      int sum = 0;
+      auto q = middle.begin();
+      for (int cy = 3; cy <= 11; ++cy) {
+        for (int cx = 6; cx <= 17; ++cx, ++q) {
+          Rgb p = panel[y + cy][x + cx];
+          sum += std::abs(p.r - q->r) + std::abs(p.g - q->g) + std::abs(p.b - q->b);
+        }
+      }
+      double mean = sum / double(3 * middle.size());
+      if (mean < best.meanDifference) best = Found{x, y, mean};
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -238,6 +270,35 @@ TEST(Art, PanelIsDarkWhereTheDigitsGo) {
       for (int x = p.x0; x < p.x1; ++x)
         ASSERT_LE(panel.at(x - PANEL_X, y).distance(BLACK), DARK)
             << p.what << " place at screen " << x << ", " << y;
+    }
+  }
+}
+
+// The legend shows each capsule as it falls, but on the panel's slate: the
+// corners its rounded ends leave are the slate beside it, not the black of
+// the play field the sheets' cells are shaped on.
+TEST(Art, LegendShowsEveryCapsuleOnTheSlate) {
+  constexpr double SAME_PICTURE = 6.0;  // the two JPEGs' own error, per channel
+  // The slate's grain and the JPEG's ringing beside a vivid capsule; black
+  // lies 50 or more from the slate.
+  constexpr int SLATE_SPREAD = 24;
+  Picture panel("FondInfos.jpg"), bonus("Bonus.jpg"), penalty("Malus.jpg");
+  ASSERT_TRUE(panel.loaded() && bonus.loaded() && penalty.loaded());
+  std::vector<std::vector<Rgb>> left(size_t(panel.height()));
+  for (int y = 0; y < panel.height(); ++y) {
+    for (int x = 0; x < 100; ++x) left[size_t(y)].push_back(panel.at(x, y));
+  }
+  for (const CapsuleRow& row : CAPSULE_TABLE) {
+    Found at = findCapsule(left, row.isBonus ? bonus : penalty, row.cell);
+    ASSERT_LE(at.meanDifference, SAME_PICTURE) << row.legend << ": not in the legend";
+    ASSERT_GE(at.x, 3) << row.legend;
+    for (auto [cx, cy] : {std::pair{0, 0}, {23, 0}, {0, 14}, {23, 14}}) {
+      // The slate three pixels left of the capsule, on the corner's row.
+      Rgb slate = panel.at(at.x - 3, at.y + cy);
+      Rgb corner = panel.at(at.x + cx, at.y + cy);
+      EXPECT_LE(corner.distance(slate), SLATE_SPREAD)
+          << row.legend << ": corner (" << cx << ", " << cy << ") of the capsule at panel (" << at.x
+          << ", " << at.y << ") is not the slate";
     }
   }
 }

@@ -1,8 +1,11 @@
 """Drawing helpers shared by every picture of the game.
 
 Everything here is deterministic: noise comes from seeded random generators,
-and Pillow's drawing, resampling and encoders give the same bytes each run.
+and Pillow's drawing, resampling and encoders give the same bytes each run,
+with Debian 12's Pillow 9.4 as with Debian 13's 11.1 (texts go through
+draw_text for that).
 """
+import math
 import os
 import random
 
@@ -131,13 +134,57 @@ def erode(mask, radius):
     return framed.crop((radius, radius, radius + mask.width, radius + mask.height))
 
 
+# ---------------------------------------------------------------- text
+
+# The ligatures the shaper makes of DejaVu's f pairs, longest first: drawn
+# glyph by glyph, a text names them itself ("Affichage" keeps its ffi).
+LIGATURES = (("ffi", "\ufb03"), ("ffl", "\ufb04"), ("ff", "\ufb00"), ("fi", "\ufb01"),
+             ("fl", "\ufb02"))
+
+
+def _glyph_coverage(xy, text, fnt, anchor, stroke_width):
+    """The coverage of a text laid out at xy, each glyph rendered alone and
+    the glyphs joined by their larger coverage; returns the mask and the
+    picture point of its top-left corner."""
+    for letters, ligature in LIGATURES:
+        text = text.replace(letters, ligature)
+    left, top, right, bottom = fnt.getbbox(text, anchor=anchor, stroke_width=stroke_width)
+    base = fnt.getbbox(text, anchor="ls", stroke_width=stroke_width)
+    # The anchor is whole pixels from the baseline's left end.
+    ox, oy = left - base[0], top - base[1]
+    x0, y0 = math.floor(xy[0]) + left - 2, math.floor(xy[1]) + top - 2
+    joined = Image.new("L", (right - left + 4, bottom - top + 4), 0)
+    for i, ch in enumerate(text):
+        if ch.isspace():
+            continue
+        # The pen before a glyph, kerning with the one before it included.
+        pen = fnt.getlength(text[:i + 1]) - fnt.getlength(ch)
+        alone = Image.new("L", joined.size, 0)
+        ImageDraw.Draw(alone).text((xy[0] - x0 + ox + pen, xy[1] - y0 + oy), ch, fill=255,
+                                   font=fnt, anchor="ls", stroke_width=stroke_width)
+        joined = ImageChops.lighter(joined, alone)
+    return joined, (x0, y0)
+
+
+def draw_text(draw, xy, text, fnt, fill, anchor="la", stroke_width=0, stroke_fill=None):
+    """ImageDraw.text with the glyphs joined where their edges overlap (a
+    stroked title, a tight pair such as "ra" in a small text) by the larger
+    coverage of the two. Pillow 10.2 changed its own join to one glyph laid
+    over the other, which moved such pixels by up to a quarter of full
+    coverage; joined here, every Pillow draws the same text."""
+    if stroke_width:
+        mask, at = _glyph_coverage(xy, text, fnt, anchor, stroke_width)
+        draw.bitmap(at, mask, fill=fill if stroke_fill is None else stroke_fill)
+    mask, at = _glyph_coverage(xy, text, fnt, anchor, 0)
+    draw.bitmap(at, mask, fill=fill)
+
+
 def text_mask(w, h, text, fnt_name, size, pos, ss=4, anchor="mm", stroke=0):
     """Coverage of a text drawn ss times larger; pos is in final pixels."""
     big_font = font(fnt_name, size * ss)
 
     def paint(d, s):
-        d.text((pos[0] * s, pos[1] * s), text, font=big_font, fill=255, anchor=anchor,
-               stroke_width=stroke * s, stroke_fill=255)
+        draw_text(d, (pos[0] * s, pos[1] * s), text, big_font, 255, anchor, stroke * s)
 
     return coverage(w, h, ss, paint)
 
@@ -216,8 +263,7 @@ def styled_text(text, fnt_name, size, stops, rim, rim_width, margin=4, ss=4, dep
 
     def glyph_cov(stroke):
         def paint(d, s):
-            d.text((origin[0] * s, origin[1] * s), text, font=big, fill=255, anchor="ls",
-                   stroke_width=stroke * s, stroke_fill=255)
+            draw_text(d, (origin[0] * s, origin[1] * s), text, big, 255, "ls", stroke * s)
         return coverage(w, h, ss, paint)
 
     inner = glyph_cov(0)

@@ -70,7 +70,10 @@ SIGNS = {
 PROFILE = [1.45, 1.7, 1.4, 1.2, 1.08, 1.0, 0.96, 0.92, 0.88, 0.82, 0.76, 0.7, 0.62, 0.54, 0.46]
 
 
-def capsule(row):
+def capsule(row, ground=None):
+    """A capsule's picture: on black, where it falls on the play field, or
+    on the given 24 x 15 ground (the panel's legend), its rounded ends
+    blending into that ground."""
     body, sign, bonus = row["body"], row["sign"], row["bonus"]
     cap = (176, 186, 204) if bonus else (64, 44, 48)
     img = Image.new("RGB", (24, 15), body)
@@ -106,7 +109,9 @@ def capsule(row):
         d.rounded_rectangle([0, 0, 24 * s - 1, 15 * s - 1], radius=7 * s, fill=255)
 
     cov = coverage(24, 15, 8, pill)
-    return Image.composite(img, Image.new("RGB", (24, 15), BLACK), cov)
+    if ground is None:
+        ground = Image.new("RGB", (24, 15), BLACK)
+    return Image.composite(img, ground, cov)
 
 
 def sheets():

@@ -64,7 +64,7 @@ def build():
     pictures["Bonus.jpg"] = bonus
     pictures["Malus.jpg"] = malus
     normal_paddle = pictures["Raquette.bmp"].crop((50, 0, 125, 15))
-    pictures["FondInfos.jpg"] = panel.info_panel(bonus, malus, normal_paddle, brick_sheet)
+    pictures["FondInfos.jpg"] = panel.info_panel(normal_paddle, brick_sheet)
     pictures.update(frame.borders())
     pictures["Pause.jpg"] = screens.pause_panel()
     pictures["PassageNiveau.jpg"] = screens.next_level_screen(brick_sheet)

@@ -6,8 +6,8 @@ never a blend toward black, so nothing dark fringes the shapes on the
 lighter background."""
 from PIL import Image, ImageDraw
 
-from artlib import (BLACK, coverage, erode, font, keyed, paste_soft, styled_text, threshold,
-                    vgradient)
+from artlib import (BLACK, coverage, draw_text, erode, font, keyed, paste_soft, styled_text,
+                    threshold, vgradient)
 from screens import GOLD, ICE
 
 # name: (plate stops, bevel light, bevel dark, rim, text colour, text shadow)
@@ -64,8 +64,8 @@ def button(w, h, label, style, size=24, mark=None):
             d.polygon(pts, fill=(120, 36, 6))
     elif mark == "check":
         cx = tx - check_w
-        d.text((cx + 1, baseline + 2), "✓", font=f, fill=shadow, anchor="ls")
-        d.text((cx, baseline), "✓", font=f, fill=(255, 255, 255), anchor="ls")
+        draw_text(d, (cx + 1, baseline + 2), "✓", f, shadow, "ls")
+        draw_text(d, (cx, baseline), "✓", f, (255, 255, 255), "ls")
     return keyed(rgb, outer, BLACK)
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Previews of the committed pictures as the game puts them together, for
 looking at the art without the game: a level-0 frame, the pause, the main
-menu, the options screen and a contact sheet of every picture. The frames
-are reduced to 16 bits per pixel (5-6-5) like the game's display.
+menu, the options screen, the capsules falling, the panel's legend three
+times as large and a contact sheet of every picture. The frames are
+reduced to 16 bits per pixel (5-6-5) like the game's display.
 
     /usr/bin/python3 tools/art/mockup.py [output directory, default /tmp/zelmorix-art]"""
 import os
@@ -109,6 +110,26 @@ def options_screen():
     return s
 
 
+def falling_capsules():
+    """Every capsule over the black field, twice as large: still, and
+    smeared over the 8 pixels it falls in a few passes, as an eye that
+    follows nothing in particular sees it."""
+    still = Image.new("RGB", (11 * 30 + 6, 27), (0, 0, 0))
+    bonus, malus = pic("Bonus.jpg"), pic("Malus.jpg")
+    for i in range(11):
+        sheet, cell = (bonus, i) if i < 8 else (malus, i - 8)
+        blit(still, sheet, (6 + 30 * i, 6), (24 * cell, 0, 24, 15))
+    smeared = Image.new("RGB", still.size, (0, 0, 0))
+    for dy in range(8):
+        layer = Image.new("RGB", still.size, (0, 0, 0))
+        layer.paste(still.crop((0, 0, still.width, still.height - dy)), (0, dy))
+        smeared = Image.blend(smeared, layer, 1.0 / (dy + 1))
+    both = Image.new("RGB", (still.width, 2 * still.height + 8), (0, 0, 0))
+    both.paste(still, (0, 0))
+    both.paste(smeared, (0, still.height + 8))
+    return both.resize((both.width * 2, both.height * 2), Image.NEAREST)
+
+
 def contact_sheet():
     names = sorted(n for n in os.listdir(IMAGES) if n.endswith((".bmp", ".jpg")))
     small = [n for n in names if Image.open(os.path.join(IMAGES, n)).width < 700
@@ -141,6 +162,10 @@ def main():
     to_16_bit(options_screen()).save(os.path.join(out, "options.png"))
     for n in ("PassageNiveau", "Gagne", "Perdu"):
         to_16_bit(pic(n + ".jpg")).save(os.path.join(out, n + ".png"))
+    to_16_bit(falling_capsules()).save(os.path.join(out, "capsules.png"))
+    legend = to_16_bit(frame).crop((607, 320, 800, 600))
+    legend.resize((legend.width * 3, legend.height * 3), Image.NEAREST).save(
+        os.path.join(out, "legend.png"))
     contact_sheet().save(os.path.join(out, "contact.png"))
     print("previews in", out)
 

@@ -6,8 +6,9 @@ x 607, under the middle border (panel x 0-6), the right border (x 186-192),
 the top border (y 0-6) and the bottom border (y 593-599)."""
 from PIL import Image, ImageDraw
 
-from artlib import add_noise, bevel, darken, font, lighten
+from artlib import add_noise, bevel, darken, draw_text, font, lighten
 from capsule_table import CAPSULES
+from capsules import capsule
 from constants import NUMBERS
 
 PANEL_X = NUMBERS["FIELD_RIGHT"]
@@ -54,8 +55,8 @@ def _well(d, digits_box):
 
 
 def _text(d, pos, s, fnt, colour, anchor="la"):
-    d.text((pos[0] + 1, pos[1] + 1), s, font=fnt, fill=(8, 10, 16), anchor=anchor)
-    d.text(pos, s, font=fnt, fill=colour, anchor=anchor)
+    draw_text(d, (pos[0] + 1, pos[1] + 1), s, fnt, (8, 10, 16), anchor)
+    draw_text(d, pos, s, fnt, colour, anchor)
 
 
 def _keycap(d, x, y, label):
@@ -64,11 +65,11 @@ def _keycap(d, x, y, label):
     box = (x, y, x + w, y + 14)
     d.rectangle(box, fill=(206, 210, 220))
     bevel(d, box, (250, 250, 252), (110, 116, 130), 1)
-    d.text((x + w // 2 + 1, y + 7), label, font=f, fill=(28, 32, 44), anchor="mm")
+    draw_text(d, (x + w // 2 + 1, y + 7), label, f, (28, 32, 44), "mm")
     return x + w
 
 
-def info_panel(bonus, malus, paddle, bricks):
+def info_panel(paddle, bricks):
     img = add_noise(Image.new("RGB", (200, 607), BG), 301, 6)
     d = ImageDraw.Draw(img)
     # Fine horizontal grooves for a brushed look, every fourth row.
@@ -108,8 +109,9 @@ def info_panel(bonus, malus, paddle, bricks):
             y += 2
             _text(d, (18, y), "Malus", head, (255, 116, 100))
             y += 16
-        sheet, cell = (bonus if kind["bonus"] else malus), kind["cell"]
-        img.paste(sheet.crop((24 * cell, 0, 24 * cell + 24, 15)), (18, y))
+        # The capsule drawn on the slate itself: its cell of the sheet is
+        # shaped on black for the play field and would show black corners.
+        img.paste(capsule(kind, img.crop((18, y, 42, y + 15))), (18, y))
         _text(d, (48, y + 7), kind["legend"], row, TEXT, "lm")
         y += LEGEND_STEP
     y += 4

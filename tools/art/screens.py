@@ -6,7 +6,8 @@ import random
 
 from PIL import Image, ImageDraw, ImageFilter
 
-from artlib import add_noise, bevel, clamp, darken, font, lighten, paste_soft, styled_text
+from artlib import (add_noise, bevel, clamp, darken, draw_text, font, lighten, paste_soft,
+                    styled_text)
 
 GOLD = [(0.0, (255, 252, 214)), (0.45, (255, 210, 70)), (1.0, (226, 110, 20))]
 ICE = [(0.0, (246, 252, 255)), (0.5, (150, 206, 255)), (1.0, (60, 120, 230))]
@@ -72,8 +73,8 @@ def centre_text(img, text, fnt, size, stops, rim, y, rim_width=3, shadow=(0, 0, 
 def hint(img, text, y, colour=(226, 232, 244), size=22):
     d = ImageDraw.Draw(img)
     f = font("bold", size)
-    d.text((img.width // 2 + 2, y + 2), text, font=f, fill=(4, 5, 8), anchor="mm")
-    d.text((img.width // 2, y), text, font=f, fill=colour, anchor="mm")
+    draw_text(d, (img.width // 2 + 2, y + 2), text, f, (4, 5, 8), "mm")
+    draw_text(d, (img.width // 2, y), text, f, colour, "mm")
 
 
 def key_hint(img, before, key, after, y, size=22):
@@ -87,16 +88,16 @@ def key_hint(img, before, key, after, y, size=22):
     gap = size // 2
     x = int((img.width - (wb + gap + wk + gap + wa)) / 2)
     for dx, col in ((2, (4, 5, 8)), (0, (226, 232, 244))):
-        d.text((x + dx, y + dx), before, font=f, fill=col, anchor="lm")
+        draw_text(d, (x + dx, y + dx), before, f, col, "lm")
     kx = int(x + wb + gap)
     box = (kx, y - size * 3 // 4, kx + int(wk), y + size * 3 // 4)
     d.rectangle((box[0] + 2, box[1] + 3, box[2] + 2, box[3] + 3), fill=(4, 5, 8))
     d.rectangle(box, fill=(214, 218, 228))
     bevel(d, box, (252, 252, 254), (104, 110, 126), 2)
-    d.text((kx + wk / 2, y), key, font=kf, fill=(26, 30, 44), anchor="mm")
+    draw_text(d, (kx + wk / 2, y), key, kf, (26, 30, 44), "mm")
     ax = int(kx + wk + gap)
     for dx, col in ((2, (4, 5, 8)), (0, (226, 232, 244))):
-        d.text((ax + dx, y + dx), after, font=f, fill=col, anchor="lm")
+        draw_text(d, (ax + dx, y + dx), after, f, col, "lm")
 
 
 def menu_background(bricks):
