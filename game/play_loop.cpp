@@ -25,7 +25,7 @@ constexpr int WALL_OFFSET_PART = 3;
 }  // namespace
 
 Outcome Game::playLoop(bool demo) {
-  capturePointer();
+  takePointer();
   pacer.restart();
   return runScreen(playTurn(demo), pacer);
 }
@@ -74,7 +74,7 @@ Outcome Game::takeInput(const Input& input, bool demo) {
     case InputKind::Quit:
       // The program ends: the cursor stays hidden, but the desktop gets
       // its mouse back.
-      ungrabPointer();
+      holdPointer(false);
       return Outcome::Quit;
     case InputKind::FocusLost:
       // Play that no one sees would cost lives; the demonstration plays on.

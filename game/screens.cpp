@@ -90,7 +90,7 @@ Outcome Game::waitScreen(SDL_Surface* picture, SDLKey key) {
 // The pause pushes only when the window asks for it. As on the waiting
 // screens, the pass that opened the pause ends the turn in which it closes.
 Outcome Game::pauseGame() {
-  releasePointer();
+  givePointerBack();
   SDL_Rect source = {0, 0, PAUSE_WIDTH, PAUSE_HEIGHT};
   SDL_Rect drawn = {PAUSE_X, PAUSE_Y, PAUSE_WIDTH, PAUSE_HEIGHT};
   SDL_BlitSurface(picPause, &source, screen, &drawn);
@@ -111,7 +111,7 @@ Outcome Game::pauseGame() {
             }};
   Outcome outcome = runScreen(turn, pacer);
   if (outcome != Outcome::GoOn) return outcome;
-  capturePointer();
+  takePointer();
   SDL_FillRect(screen, &drawn, SDL_MapRGB(screen->format, 0, 0, 0));
   presentWhole(screen);
   return Outcome::GoOn;
@@ -128,11 +128,11 @@ Game::PauseInput Game::withPauseInput(PauseInput taken, const Input& input) {
 }
 
 Outcome Game::closeFromWaiting() {
-  releasePointer();
+  givePointerBack();
   return Outcome::Quit;
 }
 
 void Game::leaveGame() {
   clearScreen();
-  releasePointer();
+  givePointerBack();
 }

@@ -171,7 +171,7 @@ Outcome Menu::handleMainPress(SDL_Surface* screen, const SDL_MouseButtonEvent& p
     case Command::Quit: outcome = Outcome::Quit; break;
     case Command::Back: return Outcome::GoOn;
   }
-  placePointer(POINTER_REST_X, POINTER_REST_Y);
+  putPointerAt(POINTER_REST_X, POINTER_REST_Y);
   return outcome;
 }
 
@@ -179,7 +179,7 @@ Outcome Menu::playGame(SDL_Surface* screen, bool demo) {
   Game game(screen, lives, speedFactor);
   game.setPacer(pacer);
   Outcome outcome = game.run(demo);
-  placePointer(POINTER_REST_X, POINTER_REST_Y);
+  putPointerAt(POINTER_REST_X, POINTER_REST_Y);
   return outcome;
 }
 

@@ -56,15 +56,16 @@ bool fullScreenShowsWhole();
 
 // ---- The pointer ----
 
-// Play takes the pointer: the cursor hidden and every motion kept for the
-// game, however far the mouse goes.
-void capturePointer();
+// Hidden and held by the window: play reads its relative motion, which
+// goes on past the screen's edge.
+void takePointer();
 
-// The cursor shown and the pointer free again.
-void releasePointer();
+// Shown and free to leave the window.
+void givePointerBack();
 
-// The pointer free, the cursor left as it is: the program is ending.
-void ungrabPointer();
+// The pointer held by the window or let go, the cursor as it is: a program
+// that ends gives the desktop its mouse back.
+void holdPointer(bool hold);
 
-// The pointer put at a place of the screen.
-void placePointer(int x, int y);
+// Moves the pointer onto the picture's point (x, y).
+void putPointerAt(int x, int y);
