@@ -32,6 +32,9 @@ test_packages=(
   imagemagick
   x11-utils
   openbox
+  # The end-to-end scripts' own X probe (the grab, the screen saver) and the
+  # keyboard layouts they play under.
+  libxss-dev x11-xkb-utils
   # The art generator, whose output a test compares with the committed pictures.
   python3 python3-pil fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils

@@ -63,6 +63,10 @@ class NonWaitingBuffer : public std::streambuf {
 MessagesWithoutWaiting::MessagesWithoutWaiting(std::ostream& given, int descriptor)
     : stream(given), buffer(std::make_unique<NonWaitingBuffer>(descriptor)), previous(nullptr) {
   std::signal(SIGPIPE, SIG_IGN);
+  // Started in the background on a terminal that stops the jobs writing to
+  // it (stty tostop), the first message would stop the whole game until
+  // brought to the foreground: the message is let out instead.
+  std::signal(SIGTTOU, SIG_IGN);
   stream.flush();
   previous = stream.rdbuf(buffer.get());
 }

@@ -2,7 +2,9 @@
 //
 // The output may be a pipe that no one reads any more, or one that is full
 // because its reader is busy or stopped: a plain write would then end the
-// program (SIGPIPE) or wait for ever. Here a message is written only when
+// program (SIGPIPE) or wait for ever; a terminal set to stop the background
+// jobs that write to it (stty tostop) would stop the game (SIGTTOU) at its
+// first message when it was started with `&`. Here a message is written only when
 // the descriptor takes it at once, and dropped otherwise; the messages that
 // are written keep their order and their text.
 //
@@ -20,7 +22,7 @@
 // each flush (std::endl) as one message, or is dropped. A dropped message
 // leaves the stream good: the next one is written if the descriptor takes
 // it. Written to a pipe without reader, it gets EPIPE rather than SIGPIPE,
-// which the program ignores from then on.
+// which the program ignores from then on, as it ignores SIGTTOU.
 class MessagesWithoutWaiting {
  public:
   MessagesWithoutWaiting(std::ostream& given, int descriptor);

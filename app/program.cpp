@@ -26,10 +26,7 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   // Built before SDL starts: the menu's pictures are read with no display.
   Menu menu;
   letTheFocusingClickThrough();
-  if (!startScreen()) {
-    say(Message::VideoNotStarted);
-    return 0;
-  }
+  if (!startScreen()) return 0;
   keepEventsInOrder();
   setWindowIcon();  // only an icon given before the video mode reaches the window
   SDL_Surface* screen = openScreen();

@@ -21,6 +21,13 @@ constexpr MessageRow MESSAGES[] = {
   {Message::ScreenNotOpened,        "Impossible d'ouvrir l'écran : "},
   {Message::NoVisibleDisplay,       "Impossible d'ouvrir l'écran : aucun affichage graphique n'est "
                                     "disponible (ni X11 ni Wayland)"},
+  {Message::DisplayNoServer,        "Impossible d'ouvrir l'écran : aucun serveur X11 n'écoute à "
+                                    "l'affichage %s (DISPLAY)"},
+  {Message::DisplayRefused,         "Impossible d'ouvrir l'écran : l'affichage X11 %s refuse la "
+                                    "connexion%s"},
+  {Message::DisplaySilent,          "Impossible d'ouvrir l'écran : l'affichage X11 %s ne répond pas"},
+  {Message::RefusedUnauthorised,    " (le jeu n'y est pas autorisé : vérifiez XAUTHORITY)"},
+  {Message::RefusedTooManyClients,  " (trop de programmes y sont déjà ouverts)"},
   {Message::VideoNotStarted,        "Problème dans l'initialisation de la librairie SDL\n"},
   {Message::GameStarted,            "Le jeu est lancé"},
   {Message::GamePictureMissing,     "Pbm dans le chargement d'image"},
@@ -55,6 +62,20 @@ static_assert(std::size(MESSAGES) == std::size_t(Message::ButtonNotShown) + 1,
 }  // namespace
 
 const char* textOf(Message message) { return MESSAGES[std::size_t(message)].text; }
+
+std::string filled(Message message, std::initializer_list<std::string> words) {
+  std::string text = textOf(message);
+  std::size_t at = 0;
+  for (const std::string& word : words) {
+    at = text.find("%s", at);
+    if (at == std::string::npos) break;
+    text.replace(at, 2, word);
+    at += word.size();
+  }
+  return text;
+}
+
+void say(const std::string& line) { std::cout << line << std::endl; }
 
 void say(Message message, const char* tail) {
   std::string_view text = textOf(message);

@@ -1,6 +1,7 @@
 #include "window_events.h"
 
 #include "event_queue.h"
+#include "key_places.h"
 
 bool repaintAsked(const SDL_Event& event) {
   bool back = event.type == SDL_ACTIVEEVENT && event.active.gain == 1 &&
@@ -19,7 +20,7 @@ Input translate(const SDL_Event& event) {
     case SDL_QUIT: input.kind = InputKind::Quit; break;
     case SDL_KEYDOWN:
       input.kind = InputKind::Key;
-      input.key = event.key.keysym.sym;
+      input.key = keyMeant(event.key.keysym);
       break;
     case SDL_MOUSEBUTTONDOWN:
       input.kind = InputKind::Press;

@@ -38,7 +38,8 @@ Turn Game::playTurn(bool demo) {
   return Turn{{TurnStep::Show, TurnStep::Pace, TurnStep::Events},
               [this, demo] { return unlessGoOn(updatePass(demo)); },
               [this, demo](const Input& input) { return unlessGoOn(takeInput(input, demo)); },
-              nullptr};
+              nullptr,
+              ScreenSaver::HeldOff};
 }
 
 Outcome Game::updatePass(bool demo) {

@@ -83,7 +83,8 @@ Outcome Game::waitScreen(SDL_Surface* picture, SDLKey key) {
               if (closed) return closeFromWaiting();
               if (seen) return Outcome::GoOn;
               return std::nullopt;
-            }};
+            },
+            ScreenSaver::AtWork};
   return runScreen(turn, pacer);
 }
 
@@ -108,7 +109,8 @@ Outcome Game::pauseGame() {
               if (input == PauseInput::Resume) return Outcome::GoOn;
               if (input == PauseInput::Repaint) presentWhole(screen);
               return std::nullopt;
-            }};
+            },
+            ScreenSaver::AtWork};
   Outcome outcome = runScreen(turn, pacer);
   if (outcome != Outcome::GoOn) return outcome;
   takePointer();

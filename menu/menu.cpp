@@ -259,5 +259,11 @@ void Menu::chooseDisplay(SDL_Surface* screen, DisplayMode mode) {
   if (displayMode == mode) return;
   if (mode == DisplayMode::FullScreen && !fullScreenShowsWhole()) return;
   displayMode = mode;
+  // The pointer stays over the point of the picture it was over: the
+  // layer's position is the picture's.
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
   toggleFullScreen(screen);
+  putPointerAt(x, y);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../base/rects.h"
+#include "pointer.h"
 #include "screen.h"
 #include "window_show.h"
 
@@ -382,9 +383,11 @@ void repaintWhole() {
 }
 
 // The platform may redraw the screen on a switch, so the copy is forgotten
-// with it.
+// with it; and the layer may hold the pointer in the new mode, so it is held
+// or let go again as before the switch.
 void toggleFullScreen(SDL_Surface* screen) {
   SDL_WM_ToggleFullScreen(screen);
+  keepPointerAcrossSwitch();
   forgetPresented();
   held.window.forget();
 }

@@ -59,7 +59,29 @@ Tap tapAt(double position, int pictureLength) {
   return tap;
 }
 
-Uint8 channelOf(Uint32 colour, int shift) { return Uint8((colour >> shift) & 0xFF); }
+// One channel of 0x00RRGGBB in the window's bits: narrowed by dropping the
+// low bits, or widened by repeating the high ones so that full stays full.
+Uint32 channelIn(Uint32 colour, int shift, int bits) {
+  Uint32 value = (colour >> shift) & 0xFF;
+  return bits <= 8 ? value >> (8 - bits) : value << (bits - 8) | value >> (16 - bits);
+}
+
+template <typename Pixel>
+void putConverted(const Uint32* __restrict colours, std::size_t count,
+                  const WindowPixelLayout& layout, Pixel* __restrict out) {
+  for (std::size_t x = 0; x < count; ++x) {
+    Uint32 colour = colours[x];
+    out[x] = Pixel(channelIn(colour, 16, layout.redBits) << layout.redShift |
+                   channelIn(colour, 8, layout.greenBits) << layout.greenShift |
+                   channelIn(colour, 0, layout.blueBits) << layout.blueShift | layout.opaque);
+  }
+}
+
+// Where window pixel (x, y) lies in the framebuffer.
+Uint8* windowRow(const WindowPixels& window, int x, int y) {
+  return static_cast<Uint8*>(window.pixels) + std::size_t(y) * std::size_t(window.pitch) +
+         std::size_t(x) * std::size_t(window.layout.bytesPerPixel);
+}
 
 // Two colours 0x00RRGGBB mixed, `take` 256ths of the second: red and blue
 // side by side in one product, green in another.
@@ -166,19 +188,21 @@ void FrameScaler::scaleRow(const SDL_Surface& picture, int pictureRow, const Win
   }
 }
 
-// A row of colours 0x00RRGGBB put in the window's layout.
+// A row of colours 0x00RRGGBB put in the window's layout; most displays
+// take them as they are.
 void FrameScaler::put(const Uint32* __restrict colours, std::size_t count,
-                      const WindowPixelLayout& layout, Uint32* __restrict out) {
-  if (layout.redShift == 16 && layout.greenShift == 8 && layout.blueShift == 0) {
-    for (std::size_t x = 0; x < count; ++x) out[x] = colours[x] | layout.opaque;
+                      const WindowPixelLayout& layout, void* __restrict out) {
+  if (layout.bytesPerPixel == 2) {
+    putConverted(colours, count, layout, static_cast<Uint16*>(out));
     return;
   }
-  for (std::size_t x = 0; x < count; ++x) {
-    Uint32 colour = colours[x];
-    out[x] = Uint32(channelOf(colour, 16)) << layout.redShift |
-             Uint32(channelOf(colour, 8)) << layout.greenShift |
-             Uint32(channelOf(colour, 0)) << layout.blueShift | layout.opaque;
+  auto* pixels = static_cast<Uint32*>(out);
+  if (layout.redShift == 16 && layout.greenShift == 8 && layout.blueShift == 0 &&
+      layout.redBits == 8 && layout.greenBits == 8 && layout.blueBits == 8) {
+    for (std::size_t x = 0; x < count; ++x) pixels[x] = colours[x] | layout.opaque;
+    return;
   }
+  putConverted(colours, count, layout, pixels);
 }
 
 // Two scaled rows mixed, `take` 256ths of the lower.
@@ -203,14 +227,15 @@ void FrameScaler::draw(const SDL_Surface& picture, const WindowArea& part,
     return row.colours.data();
   };
   mixedRow_.resize(width);
-  const Uint32* previous = nullptr;
+  std::size_t rowBytes = width * std::size_t(window.layout.bytesPerPixel);
+  const Uint8* previous = nullptr;
   const Tap* previousTap = nullptr;
   for (int y = part.y; y < part.y + part.h; ++y) {
     const Tap& tap = down_.tap(y - area_.y);
-    Uint32* out = window.pixels + std::size_t(y) * std::size_t(window.pitchPixels) + part.x;
+    Uint8* out = windowRow(window, part.x, y);
     // Rows that sample alike, as most do when scaling up, are copies.
     if (previousTap && previousTap->first == tap.first && previousTap->weight == tap.weight) {
-      std::memcpy(out, previous, width * sizeof(Uint32));
+      std::memcpy(out, previous, rowBytes);
     } else if (tap.weight == 0) {
       put(scaled(tap.first), width, window.layout, out);
     } else {
@@ -226,8 +251,14 @@ void FrameScaler::draw(const SDL_Surface& picture, const WindowArea& part,
 
 void FrameScaler::drawWhole(const SDL_Surface& picture, const WindowPixels& window) const {
   for (int y = 0; y < window.height; ++y) {
-    Uint32* row = window.pixels + std::size_t(y) * std::size_t(window.pitchPixels);
-    std::fill(row, row + window.width, window.layout.opaque);
+    Uint8* row = windowRow(window, 0, y);
+    if (window.layout.bytesPerPixel == 2) {
+      auto* pixels = reinterpret_cast<Uint16*>(row);
+      std::fill(pixels, pixels + window.width, Uint16(window.layout.opaque));
+    } else {
+      auto* pixels = reinterpret_cast<Uint32*>(row);
+      std::fill(pixels, pixels + window.width, window.layout.opaque);
+    }
   }
   draw(picture, area_, window);
 }

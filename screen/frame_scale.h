@@ -58,19 +58,30 @@ class AxisScale {
   std::vector<int> lastReaching_;
 };
 
-// Where the three colour channels of a 32-bit window pixel lie, and the
-// bits that make it opaque.
+// Where the three colour channels of a window pixel lie, how many bits each
+// holds, and the bits that make it opaque: 32 bits with a byte a channel
+// (24-bit displays), 16 bits as RGB565 or RGB555 (16- and 15-bit ones, as
+// remote desktops often run) or 32 bits with 10 a channel (30-bit ones).
 struct WindowPixelLayout {
   int redShift = 16;
   int greenShift = 8;
   int blueShift = 0;
   Uint32 opaque = 0;
+  int bytesPerPixel = 4;
+  int redBits = 8;
+  int greenBits = 8;
+  int blueBits = 8;
 };
 
-// A 32-bit window framebuffer, row by row.
+// The layouts of 16-, 15- and 30-bit X displays.
+constexpr WindowPixelLayout RGB565_LAYOUT{11, 5, 0, 0, 2, 5, 6, 5};
+constexpr WindowPixelLayout RGB555_LAYOUT{10, 5, 0, 0, 2, 5, 5, 5};
+constexpr WindowPixelLayout RGB2101010_LAYOUT{20, 10, 0, 0, 4, 10, 10, 10};
+
+// A window framebuffer, row by row.
 struct WindowPixels {
-  Uint32* pixels = nullptr;
-  int pitchPixels = 0;  // pixels from one row to the next
+  void* pixels = nullptr;
+  int pitch = 0;  // bytes from one row to the next
   int width = 0;
   int height = 0;
   WindowPixelLayout layout;
@@ -94,7 +105,7 @@ class FrameScaler {
   void scaleRow(const SDL_Surface& picture, int pictureRow, const WindowArea& part,
                 std::vector<Uint32>& colours) const;
   static void put(const Uint32* __restrict colours, std::size_t count,
-                  const WindowPixelLayout& layout, Uint32* __restrict out);
+                  const WindowPixelLayout& layout, void* __restrict out);
   static void mixRows(const Uint32* __restrict upper, const Uint32* __restrict lower,
                       std::size_t count, Uint32 take, Uint32* __restrict out);
 

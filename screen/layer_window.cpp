@@ -3,10 +3,11 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "library_symbol.h"
+#include "../base/library_symbol.h"
 
 namespace {
 
@@ -97,10 +98,32 @@ Sdl2& sdl2() {
 
 void* window = nullptr;
 
-bool byteChannels(const Sdl2PixelFormat& format) {
-  return format.bytesPerPixel == 4 && format.redMask == 0xFFu << format.redShift &&
-         format.greenMask == 0xFFu << format.greenShift &&
-         format.blueMask == 0xFFu << format.blueShift;
+// A channel's bits, when its mask is one run of them.
+int channelBits(Uint32 mask, Uint8 shift) {
+  Uint32 run = mask >> shift;
+  int bits = 0;
+  while (run & 1u) {
+    run >>= 1;
+    ++bits;
+  }
+  return run == 0 ? bits : 0;
+}
+
+// The framebuffers the scaler writes: 32 bits with 8 or 10 a channel, 16
+// with 5 or 6.
+bool drawable(const Sdl2PixelFormat& format, WindowPixelLayout& layout) {
+  layout = WindowPixelLayout{format.redShift,
+                             format.greenShift,
+                             format.blueShift,
+                             format.alphaMask,
+                             format.bytesPerPixel,
+                             channelBits(format.redMask, format.redShift),
+                             channelBits(format.greenMask, format.greenShift),
+                             channelBits(format.blueMask, format.blueShift)};
+  int least = std::min({layout.redBits, layout.greenBits, layout.blueBits});
+  int most = std::max({layout.redBits, layout.greenBits, layout.blueBits});
+  if (format.bytesPerPixel == 4) return least >= 8 && most <= 10;
+  return format.bytesPerPixel == 2 && least >= 5 && most <= 6;
 }
 
 }  // namespace
@@ -126,14 +149,15 @@ bool layerWindowPixels(WindowPixels& pixels) {
   if (window == nullptr || !sdl2().reached()) return false;
   Sdl2Surface* surface = sdl2().windowSurface(window);
   if (surface == nullptr || surface->pixels == nullptr || surface->format == nullptr) return false;
-  const Sdl2PixelFormat& format = *surface->format;
-  if (!byteChannels(format) || surface->pitch % 4 != 0) return false;
-  pixels.pixels = static_cast<Uint32*>(surface->pixels);
-  pixels.pitchPixels = surface->pitch / 4;
+  WindowPixelLayout layout;
+  if (!drawable(*surface->format, layout) || surface->pitch % layout.bytesPerPixel != 0) {
+    return false;
+  }
+  pixels.pixels = surface->pixels;
+  pixels.pitch = surface->pitch;
   pixels.width = surface->w;
   pixels.height = surface->h;
-  pixels.layout =
-      WindowPixelLayout{format.redShift, format.greenShift, format.blueShift, format.alphaMask};
+  pixels.layout = layout;
   return true;
 }
 

@@ -23,8 +23,8 @@ struct LayerWindowOffer {
 LayerWindowOffer inspectLayerWindow();
 
 // The window's framebuffer as it is now (it is made again when the window
-// changes size); false when there is none or its pixels are not 32 bits
-// with a byte a channel.
+// changes size); false when there is none or its pixels are in a layout
+// the scaler does not write.
 bool layerWindowPixels(WindowPixels& pixels);
 
 // Sends the rectangles of the framebuffer to the screen.

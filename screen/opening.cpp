@@ -1,14 +1,30 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "../base/constants.h"
 #include "../base/message_table.h"
+#include "display_probe.h"
 #include "renderer_choice.h"
 #include "screen.h"
 #include "video_start.h"
 
 namespace {
+
+// Why the X11 display cannot be used, found before SDL starts; empty when
+// it can, or when SDL will not try X11.
+std::string whyNotX11;
+
+// The X11 display, asked when SDL would try it.
+DisplayAnswer checkX11() {
+  whyNotX11.clear();
+  const char* display = std::getenv("DISPLAY");
+  if (!sdlWouldTryX11(display, std::getenv("SDL_VIDEODRIVER"))) return DisplayAnswer::Unknown;
+  DisplayCheck check = checkX11Display(display);
+  whyNotX11 = displayFailureMessage(display, check);
+  return check.answer;
+}
 
 // With no display to show on, SDL 2 falls back on a driver that draws
 // into memory only, and the classic SDL 1.2 on one that draws in the
@@ -25,9 +41,18 @@ bool onlyInvisibleDisplay() {
 }  // namespace
 
 bool startScreen() {
-  chooseRendererForDisplay();
-  if (startVideo() < 0) {
+  // Before SDL, which would wait for ever on a display that never answers.
+  if (checkX11() == DisplayAnswer::Silent) {
+    say(whyNotX11);
+    return false;
+  }
+  // The renderer is chosen for the X11 display; one that refused the game
+  // is not asked again.
+  if (whyNotX11.empty()) chooseRendererForDisplay();
+  if (startVideo(!whyNotX11.empty()) < 0) {
     finishVideoStart();
+    if (!whyNotX11.empty()) say(whyNotX11);
+    say(Message::VideoNotStarted);
     return false;
   }
   return true;
@@ -39,7 +64,8 @@ SDL_Surface* openScreen() {
   if (screen == nullptr) {
     say(Message::ScreenNotOpened, SDL_GetError());
   } else if (onlyInvisibleDisplay()) {
-    say(Message::NoVisibleDisplay);
+    if (!whyNotX11.empty()) say(whyNotX11);
+    else say(Message::NoVisibleDisplay);
     screen = nullptr;
   }
   return screen;

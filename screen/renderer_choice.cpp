@@ -10,11 +10,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 
-#include "library_symbol.h"
+#include "../base/library_symbol.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const char* const SOFTWARE_RASTERIZERS[] = {"llvmpipe", "softpipe", "Software Ra
                                             "swrast"};
 
 constexpr int PROBE_TIMEOUT_MS = 1000;
+constexpr int DEEP_COLOUR_DEPTH = 30;
 
 // Renderer, scaling and frame-buffer variables a user or a test may set.
 const char* const RENDERER_VARIABLES[] = {"SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"};
@@ -75,15 +77,44 @@ void probeInChild(int out) {
   GLXContext context = createContext(display, visual, nullptr, True);
   if (context == nullptr) return;
   Window root = rootWindow(display, screen);
+  // A visual other than the root's (the only one Mesa offers on a 15-bit
+  // screen) takes a window only with its own colormap and border: without
+  // the border the X error went to the game's standard error.
   XSetWindowAttributes settings = {};
   settings.colormap = createColormap(display, root, visual->visual, AllocNone);
+  settings.border_pixel = 0;
   Window window = createWindow(display, root, 0, 0, 1, 1, 0, visual->depth, InputOutput,
-                               visual->visual, CWColormap, &settings);
+                               visual->visual, CWColormap | CWBorderPixel, &settings);
   if (!makeCurrent(display, window, context)) return;
   const GLubyte* renderer = getString(GL_RENDERER);
   if (renderer == nullptr) return;
   const char* text = reinterpret_cast<const char*>(renderer);
   if (write(out, text, std::strlen(text)) < 0) return;
+}
+
+// In the child: on a 30-bit screen, writes the id of a 32-bit visual with
+// a byte a channel (the one compositing uses), as SDL takes it.
+void byteChannelVisualInChild(int out) {
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+  if (x11 == nullptr) return;
+  auto openDisplay = librarySymbol<Display* (*)(const char*)>(x11, "XOpenDisplay");
+  auto defaultScreen = librarySymbol<int (*)(Display*)>(x11, "XDefaultScreen");
+  auto defaultDepth = librarySymbol<int (*)(Display*, int)>(x11, "XDefaultDepth");
+  auto matchVisual =
+      librarySymbol<Status (*)(Display*, int, int, int, XVisualInfo*)>(x11, "XMatchVisualInfo");
+  if (!openDisplay || !defaultScreen || !defaultDepth || !matchVisual) return;
+  Display* display = openDisplay(nullptr);
+  if (display == nullptr) return;
+  int screen = defaultScreen(display);
+  XVisualInfo visual = {};
+  if (defaultDepth(display, screen) != DEEP_COLOUR_DEPTH ||
+      !matchVisual(display, screen, 32, TrueColor, &visual) || visual.red_mask != 0xFF0000 ||
+      visual.green_mask != 0xFF00 || visual.blue_mask != 0xFF) {
+    return;
+  }
+  char text[32];
+  int length = std::snprintf(text, sizeof text, "0x%lx", visual.visualid);
+  if (write(out, text, std::size_t(length)) < 0) return;
 }
 
 std::string readAnswer(int in) {
@@ -95,6 +126,31 @@ std::string readAnswer(int in) {
     if (got <= 0) break;
     answer.append(buffer, size_t(got));
   }
+  return answer;
+}
+
+// What `ask` writes in a child process, so that whatever the X display or
+// a driver loads or spends stays there; empty without an answer within a
+// second.
+std::string answerOfChild(void (*ask)(int out)) {
+  int ends[2];
+  if (pipe(ends) != 0) return "";
+  pid_t child = fork();
+  if (child < 0) {
+    close(ends[0]);
+    close(ends[1]);
+    return "";
+  }
+  if (child == 0) {
+    close(ends[0]);
+    ask(ends[1]);
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string answer = readAnswer(ends[0]);
+  close(ends[0]);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
   return answer;
 }
 
@@ -112,27 +168,10 @@ RendererChoice chooseRenderer(bool chosenAlready, const std::string& glRenderer)
   return RendererChoice::OpenGL;
 }
 
-std::string probeGlRenderer() {
-  if (!onX11()) return "";
-  int ends[2];
-  if (pipe(ends) != 0) return "";
-  pid_t child = fork();
-  if (child < 0) {
-    close(ends[0]);
-    close(ends[1]);
-    return "";
-  }
-  if (child == 0) {
-    close(ends[0]);
-    probeInChild(ends[1]);
-    _exit(0);
-  }
-  close(ends[1]);
-  std::string answer = readAnswer(ends[0]);
-  close(ends[0]);
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  return answer;
+std::string probeGlRenderer() { return onX11() ? answerOfChild(probeInChild) : ""; }
+
+std::string probeByteChannelVisual() {
+  return onX11() ? answerOfChild(byteChannelVisualInChild) : "";
 }
 
 void chooseRendererForDisplay() {
@@ -146,4 +185,11 @@ void chooseRendererForDisplay() {
   // 1920 x 1080 and let 3840 x 2160 show half the passes instead of a third,
   // for a picture a little blockier at 1.8 times and as sharp at 3.6.
   setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
+  // SDL 2 makes no framebuffer for a window of 30 bits (10 a channel), so
+  // its software renderer cannot start there and OpenGL, in software,
+  // shows the game for most of a core. The 32-bit visual such a screen
+  // keeps for compositing takes a byte a channel, more than the game's
+  // 16-bit pictures hold.
+  std::string visual = probeByteChannelVisual();
+  if (!visual.empty()) setenv("SDL_VIDEO_X11_VISUALID", visual.c_str(), 0);
 }

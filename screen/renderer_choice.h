@@ -26,5 +26,9 @@ RendererChoice chooseRenderer(bool chosenAlready, const std::string& glRenderer)
 // empty without an X display, OpenGL or an answer within a second.
 std::string probeGlRenderer();
 
+// On a 30-bit X screen, the id ("0x...") of a 32-bit visual with a byte a
+// channel, asked of a child process as the renderer is; empty elsewhere.
+std::string probeByteChannelVisual();
+
 // Decides and sets SDL's variables; to be called before SDL_Init.
 void chooseRendererForDisplay();

@@ -13,11 +13,13 @@
 
 // ---- Opening ----
 
-// Chooses how SDL is to show the display and starts SDL's video; false,
-// with SDL's video stopped again, when it cannot start.
+// Asks the X11 display whether it answers (SDL would wait for ever on one
+// that never does), chooses how SDL is to show the display and starts
+// SDL's video; false, with the reason said, when the display does not
+// answer or the video cannot start.
 bool startScreen();
 
-// The 800 x 600 display surface, or null (with the message said) when no
+// The 800 x 600 display surface, or null (with the reason said) when no
 // display can be opened or the only one would show no window.
 SDL_Surface* openScreen();
 
@@ -60,12 +62,13 @@ bool fullScreenShowsWhole();
 // goes on past the screen's edge.
 void takePointer();
 
-// Shown and free to leave the window.
+// Shown and free to leave the window, in full screen too.
 void givePointerBack();
 
 // The pointer held by the window or let go, the cursor as it is: a program
 // that ends gives the desktop its mouse back.
 void holdPointer(bool hold);
 
-// Moves the pointer onto the picture's point (x, y).
+// Moves the pointer onto the picture's point (x, y), wherever the picture
+// is shown.
 void putPointerAt(int x, int y);

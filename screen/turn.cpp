@@ -1,6 +1,7 @@
 #include "turn.h"
 
 #include "display.h"
+#include "screen_saver.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ std::optional<Outcome> oneTurn(const Turn& turn, Pacer* pacer) {
 }  // namespace
 
 Outcome runScreen(const Turn& turn, Pacer& pacer) {
+  std::optional<ScreenSaverAtWork> atWork;
+  std::optional<ScreenSaverHeldOff> heldOff;
+  if (turn.screenSaver == ScreenSaver::AtWork) atWork.emplace();
+  if (turn.screenSaver == ScreenSaver::HeldOff) heldOff.emplace();
   forgetDrawnFrame();
   for (;;) {
     if (std::optional<Outcome> outcome = oneTurn(turn, &pacer)) return *outcome;

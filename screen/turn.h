@@ -10,6 +10,9 @@
 // step does nothing. Entering a screen forgets the frame of play that the
 // display surface held: the screen draws over it. An event that asks for a
 // repaint has the next push send everything before the screen takes it.
+// While a screen turns, the screen saver is at work or held off as it asks:
+// at work wherever the game waits for the player, held off while the balls
+// move, where the player watches without touching anything.
 #pragma once
 #include <functional>
 #include <optional>
@@ -20,6 +23,7 @@
 #include "../base/window_events.h"
 
 enum class TurnStep { Show, Events, Decide, Pace };
+enum class ScreenSaver { AsItIs, AtWork, HeldOff };
 
 struct Turn {
   using Step = std::function<std::optional<Outcome>()>;
@@ -27,6 +31,7 @@ struct Turn {
   Step show;
   std::function<std::optional<Outcome>(const Input&)> take;
   Step decide;
+  ScreenSaver screenSaver = ScreenSaver::AsItIs;
 };
 
 // A step's answer from an outcome: nothing for GoOn, the screen goes on.

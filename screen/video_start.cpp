@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "library_symbol.h"
+#include "../base/library_symbol.h"
 
 namespace {
 
@@ -59,21 +59,36 @@ bool waylandReachable(const char* runtimeDir, const char* display, const char* s
 }
 
 std::string orderWithoutWayland(const std::vector<std::string>& drivers) {
+  return orderWithout(drivers, {"wayland"});
+}
+
+std::string orderWithout(const std::vector<std::string>& drivers,
+                         const std::vector<std::string>& left) {
   std::string order;
   for (const std::string& driver : drivers) {
-    if (strcasecmp(driver.c_str(), "wayland") == 0) continue;
-    order += (order.empty() ? "" : ",") + driver;
+    bool named = std::any_of(left.begin(), left.end(), [&driver](const std::string& name) {
+      return strcasecmp(driver.c_str(), name.c_str()) == 0;
+    });
+    if (!named) order += (order.empty() ? "" : ",") + driver;
   }
   return order;
 }
 
-int startVideo() {
+int startVideo(bool x11Refused) {
   startVariables.clear();
+  // SDL 2 would hold the screen saver off for the whole run; the game holds
+  // it off only in play.
+  if (std::getenv("SDL_VIDEO_ALLOW_SCREENSAVER") == nullptr) {
+    setForTheStart("SDL_VIDEO_ALLOW_SCREENSAVER", "1");
+  }
   if (!isSet(std::getenv("SDL_VIDEODRIVER"))) {
+    std::vector<std::string> left;
     if (!waylandReachable(std::getenv("XDG_RUNTIME_DIR"), std::getenv("WAYLAND_DISPLAY"),
                           std::getenv("WAYLAND_SOCKET"))) {
-      setForTheStart("SDL_VIDEODRIVER", orderWithoutWayland(sdl2Drivers()));
+      left.emplace_back("wayland");
     }
+    if (x11Refused) left.emplace_back("x11");
+    if (!left.empty()) setForTheStart("SDL_VIDEODRIVER", orderWithout(sdl2Drivers(), left));
     // Where no window system answers, the classic SDL 1.2 falls to libcaca,
     // whose terminal driver ends the program when there is no terminal and
     // draws the game as text when there is one. Its null driver lets SDL

@@ -18,11 +18,17 @@ bool waylandReachable(const char* runtimeDir, const char* display, const char* s
 // list SDL_VIDEODRIVER takes.
 std::string orderWithoutWayland(const std::vector<std::string>& drivers);
 
+// SDL's own order of video drivers without those named, as that comma list.
+std::string orderWithout(const std::vector<std::string>& drivers,
+                         const std::vector<std::string>& left);
+
 // SDL_Init(SDL_INIT_VIDEO). When no driver is asked for and Wayland cannot
 // be reached, SDL 2 is not let try it: the client library would print its
 // own English error on standard error before the game's message. Nor is
 // the classic SDL 1.2 let draw in a terminal. The layer may start the
 // video only when the mode is set, so these hold until finishVideoStart,
-// which gives the player's environment back.
-int startVideo();
+// which gives the player's environment back. Nor is SDL let try an X11
+// display known to have refused the game (`x11Refused`): it would ask again,
+// and Xlib would print the server's reason in English once more.
+int startVideo(bool x11Refused = false);
 void finishVideoStart();

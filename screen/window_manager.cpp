@@ -15,7 +15,7 @@
 #include <cstring>
 
 #include "../base/constants.h"
-#include "library_symbol.h"
+#include "../base/library_symbol.h"
 #include "screen.h"
 
 namespace {

@@ -37,6 +37,6 @@ class WindowShow {
   int windowWidth = 0;
   int windowHeight = 0;
   // The framebuffer last drawn into; another one holds nothing of ours.
-  const Uint32* lastPixels = nullptr;
+  const void* lastPixels = nullptr;
   bool wholeDue = true;
 };

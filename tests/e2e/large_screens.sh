@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Full screen on 1920 x 1080 and 3840 x 2160 screens under openbox: the menu
-# clicked, the demonstration and a game played, another window over the
-# game and gone, a switch to a window and back. After each (in the window
-# too, unscaled there), the screen is
-# read back and compared pixel for pixel with the frame the game showed
-# (held still meanwhile by tests/e2e/hold_shim.c), scaled as the game
-# scales it; and the game shows it all through the layer's window, never
-# pushing a frame through the layer. Each size has an X server of its own,
+# Full screen on 1920 x 1080 and 3840 x 2160 screens under openbox, and at
+# 1920 x 1080 on the 16-, 15- and 30-bit displays of remote desktops and
+# deep-colour screens: the menu clicked, the demonstration and a game
+# played, another window over the game and gone, a switch to a window and
+# back. After each (in the window too, unscaled there), the screen is read
+# back and compared pixel for pixel with the frame the game showed (held
+# still meanwhile by tests/e2e/hold_shim.c), scaled as the game scales it
+# into the display's pixels; and the game shows it all through the layer's
+# window, never pushing a frame through the layer. Each size has an X server of its own,
 # on the display number it picks (Xvfb -displayfd).
 #   bash large_screens.sh <path-to-zelmorix> <source-dir> <path-to-zelmorix-scaled-frame>
+# LARGE_SCREENS="1920x1080x16 ..." picks the screens.
 set -uo pipefail
 
 source "$(dirname "$(realpath "$0")")/lib.sh"
@@ -40,14 +42,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# An Xvfb of the size and openbox on it; DISPLAY names it.
+# An Xvfb of the size and depth and openbox on it; DISPLAY names it.
 start_desktop() {
   : >"$out/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$out/display" 2>"$out/xvfb-$1.txt" &
+  Xvfb -displayfd 3 -screen 0 "${1}x$2" -nolisten tcp 3>"$out/display" 2>"$out/xvfb-${1}x$2.txt" &
   server_pid=$!
-  wait_for 100 grep -q . "$out/display" || fail "Xvfb did not start at $1"
+  wait_for 100 grep -q . "$out/display" || fail "Xvfb did not start at $1 x $2"
   export DISPLAY=":$(head -n 1 "$out/display")"
-  start_openbox "$out/openbox-$1.txt"
+  start_openbox "$out/openbox-${1}x$2.txt"
 }
 
 # Clicks the middle of a button whose picture has its top-left corner at
@@ -70,7 +72,11 @@ click_scaled() {
 # the scaled frame gives and the frame shows $2 (menu, play, other, any).
 # Leaves what it saw in $value.
 read_back() {
-  local name=$1 wanted=$2 hold=$out/hold kind pushes mismatched
+  local name=$1 wanted=$2 hold=$out/hold kind pushes mismatched read_depth=$depth
+  # On a 30-bit screen the game's window takes a 32-bit visual of a byte a
+  # channel: read alone it gives those bytes, read on the screen the
+  # screen's 10 bits.
+  [[ $depth == 30 && $shown != root ]] && read_depth=24
   rm -f "$hold/frame.raw" "$hold/held"
   : >"$hold/ask"
   wait_for 50 test -e "$hold/held" || fail "$name: the program did not hold"
@@ -78,9 +84,9 @@ read_back() {
   cp "$hold/frame.raw" "$out/$name.raw" || fail "$name: no frame"
   rm -f "$hold/held"
   pushes=$("$scaled_frame" "$out/$name.raw" "$shown_width" "$shown_height" \
-    "$out/$name-expected.ppm") || fail "$name: cannot scale the frame"
+    "$out/$name-expected.ppm" "$read_depth") || fail "$name: cannot scale the frame"
   mismatched=$("$python" "$readback" compare "$out/$name.raw" "$out/$name-expected.ppm" \
-    "$out/$name.ppm" "$out/$name-diff.png")
+    "$out/$name.ppm" "$out/$name-diff.png" "${CHANNEL_BITS[$read_depth]}")
   kind=$("$python" "$readback" kind "$out/$name.raw" "$source")
   value="$mismatched pixels differ, the frame shows $kind, $pushes frames pushed through the layer"
   [[ $pushes == 0 ]] || fail "$name: $value"
@@ -103,14 +109,19 @@ await_read_back() {
   fail "$name: $value"
 }
 
+# The bits of red, green and blue a screenshot holds at each depth (30 bits
+# are read as 8 a channel).
+declare -A CHANNEL_BITS=([24]=8,8,8 [16]=5,6,5 [15]=5,5,5 [30]=8,8,8)
+
 play_at() {
-  local size=$1
-  width=${size%x*} height=${size#*x}
+  local size=$1 resolution=${1%x*}
+  depth=${1##*x}
+  width=${resolution%x*} height=${resolution#*x}
   shown=root shown_width=$width shown_height=$height
   local scale margin
   scale=$(awk -v h="$height" 'BEGIN { print h / 600 }')
   margin=$(awk -v w="$width" -v s="$scale" 'BEGIN { printf "%d", (w - int(800 * s)) / 2 }')
-  start_desktop "$size"
+  start_desktop "$resolution" "$depth"
   ZELMORIX_HOLD="$out/hold" LD_PRELOAD="$out/hold_shim.so" SDL_VIDEODRIVER=x11 \
     env -u WAYLAND_DISPLAY "$program" >"$out/program-$size.txt" 2>&1 &
   pid=$!
@@ -155,10 +166,17 @@ play_at() {
 
   kill -TERM "$pid"
   await_end 100 || fail "$size: the program did not end on SIGTERM"
+  # Nothing of the X server's errors reaches the player (the renderer probe
+  # once printed one at 15 bits).
+  if grep -q "X Error" "$out/program-$size.txt"; then
+    fail "$size: $(grep -m 1 "X Error" "$out/program-$size.txt")"
+  fi
   cleanup
   echo "$size: the screen matched the frames scaled, after play, a cover and a switch"
 }
 
-play_at 1920x1080
-play_at 3840x2160
+# Width, height and depth of each screen; LARGE_SCREENS picks others.
+for screen in ${LARGE_SCREENS:-1920x1080x24 3840x2160x24 1920x1080x16 1920x1080x15 1920x1080x30}; do
+  play_at "$screen"
+done
 echo "PASS"

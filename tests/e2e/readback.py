@@ -1,8 +1,10 @@
 """The screen read back against the frame the game showed, for
 large_screens.sh:
-  readback.py compare FRAME EXPECTED.ppm SHOT.ppm DIFF.png
+  readback.py compare FRAME EXPECTED.ppm SHOT.ppm DIFF.png [BITS]
       prints how many pixels of the screenshot differ from the expected
-      window (and keeps where, as DIFF.png, when any does)
+      window (and keeps where, as DIFF.png, when any does), in the high
+      bits of each channel that the display holds (BITS: red, green and
+      blue, "8,8,8" by default)
   readback.py kind FRAME SOURCE
       prints what the frame shows: menu, play or other
 """
@@ -19,9 +21,16 @@ def frame(path):
     return Image.frombytes("RGB", (width, height), data, "raw", "BGR;16", pitch)
 
 
-def compare(frame_path, expected_path, shot_path, diff_path):
-    expected = Image.open(expected_path).convert("RGB")
-    shot = Image.open(shot_path).convert("RGB")
+def high_bits(picture, bits):
+    channels = [channel.point(lambda v, b=b: v >> (8 - b))
+                for channel, b in zip(picture.split(), bits)]
+    return Image.merge("RGB", channels)
+
+
+def compare(frame_path, expected_path, shot_path, diff_path, bits="8,8,8"):
+    bits = [int(b) for b in bits.split(",")]
+    expected = high_bits(Image.open(expected_path).convert("RGB"), bits)
+    shot = high_bits(Image.open(shot_path).convert("RGB"), bits)
     if expected.size != shot.size:
         print(f"{expected.size[0] * expected.size[1]} (the screen is {shot.size}, "
               f"not {expected.size})")
@@ -55,6 +64,6 @@ def kind(frame_path, source):
 
 if __name__ == "__main__":
     if sys.argv[1] == "compare":
-        compare(*sys.argv[2:6])
+        compare(*sys.argv[2:7])
     else:
         kind(*sys.argv[2:4])

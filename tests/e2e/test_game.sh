@@ -3,8 +3,8 @@
 # and the fast speed on the options screen, a new game with its bricks and
 # lives on the screen, the ball launched and the paddle moved by the mouse,
 # the pause, N and Space through all ten levels to the victory screen and
-# back to the menu, the demonstration left with Escape, and SIGTERM on the
-# menu ending the program cleanly.
+# back to the menu, P and N under a Russian layout, the demonstration left
+# with Escape, and SIGTERM on the menu ending the program cleanly.
 #   bash test_game.sh <path-to-zelmorix> <source-dir>
 set -uo pipefail
 
@@ -118,9 +118,32 @@ key Escape
 await_shot menu1 menu_shown || fail "the menu is not back after the victory screen (distance $value)"
 alive "after the victory screen"
 
+# ---- Under a Russian layout, P and N are the keys engraved so ----
+# Their key codes (33 and 57) give Cyrillic letters there; Space and Escape
+# are the same under every layout.
+setxkbmap -layout ru || fail "setxkbmap -layout ru"
+click_button NouveauJeu.bmp 250 270
+wait_for 50 bash -c "[[ \$(grep -c '^Le jeu est lancé$' '$out/stdout.txt') -eq 2 ]]" ||
+  fail "no second 'Le jeu est lancé'"
+await_shot ru_start level_zero || fail "the game under the Russian layout is not in level 0: $value"
+key 57
+await_shot ru_next like 12 images/PassageNiveau.jpg "${SCREEN_MIDDLE[@]}" ||
+  fail "the key engraved N did not end the level under the Russian layout (distance $value)"
+key space
+await_shot ru_level1 in_level 1 || fail "not in level 1 under the Russian layout: $value"
+key 33
+await_shot ru_paused like 12 images/Pause.jpg 100 200 400 200 100 200 ||
+  fail "the key engraved P did not pause under the Russian layout (distance $value)"
+key 33
+await_shot ru_resumed unlike 12 images/Pause.jpg 100 200 400 200 100 200 ||
+  fail "the key engraved P did not resume under the Russian layout (distance $value)"
+key Escape
+await_shot menu_ru menu_shown || fail "Escape did not leave the game under the Russian layout"
+setxkbmap -layout us || fail "setxkbmap -layout us"
+
 # ---- The demonstration, left with Escape ----
 click_button Demo.bmp 250 340
-wait_for 50 bash -c "[[ \$(grep -c '^Le jeu est lancé$' '$out/stdout.txt') -eq 2 ]]" ||
+wait_for 50 bash -c "[[ \$(grep -c '^Le jeu est lancé$' '$out/stdout.txt') -eq 3 ]]" ||
   fail "the demonstration printed no 'Le jeu est lancé'"
 await_shot demo level_zero || fail "the demonstration does not show level 0: $value"
 key Escape
@@ -137,4 +160,4 @@ if grep -q -e '^Pbm' -e '^Probl' "$out/stdout.txt"; then
   fail "picture or level messages: $(grep -e '^Pbm' -e '^Probl' "$out/stdout.txt" | head -3)"
 fi
 
-echo "PASS: options, new game, bricks and lives, paddle and ball, pause, ten levels, victory, demonstration, SIGTERM"
+echo "PASS: options, new game, bricks and lives, paddle and ball, pause, ten levels, victory, P and N under a Russian layout, demonstration, SIGTERM"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/pointer.h"
+
 namespace testsupport {
 
 Pacer TurnDriver::pacer() {
@@ -68,6 +70,6 @@ Uint16 displayColour(SDL_Surface* screen, Uint8 red, Uint8 green, Uint8 blue) {
 
 bool cursorShown() { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
 
-bool inputGrabbed() { return SDL_WM_GrabInput(SDL_GRAB_QUERY) == SDL_GRAB_ON; }
+bool inputGrabbed() { return pointerHeld(); }
 
 }  // namespace testsupport

@@ -92,6 +92,7 @@ void savePicture(const TempWorkDir& dir, const std::string& name, SDL_Surface* p
 Uint16 displayColour(SDL_Surface* screen, Uint8 red, Uint8 green, Uint8 blue);
 
 bool cursorShown();
+// Whether the window holds the pointer, as SDL 2 below the layer has it.
 bool inputGrabbed();
 
 }  // namespace testsupport

@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,6 +143,60 @@ TEST_F(MessagesTest, CostNothingButTheirLossWhenTheReaderIsGone) {
   stream << "nobody" << std::endl;
   stream << "reads" << std::endl;
   EXPECT_TRUE(stream.good());
+}
+
+// ---- A background job on a terminal that stops its writers ----
+
+// A session of its own on a new terminal, set to stop the background jobs
+// that write to it (stty tostop), runs the messages in a background job:
+// the answer is 0 when the message went out and the job ended, 1 when the
+// job was stopped instead, 2 when anything else went wrong.
+int backgroundMessageOutcome() {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return 2;
+  std::string terminalName = ptsname(master);
+  pid_t leader = fork();
+  if (leader == 0) {
+    setsid();
+    int terminal = open(terminalName.c_str(), O_RDWR);  // the session's own terminal
+    termios settings{};
+    if (terminal < 0 || tcgetattr(terminal, &settings) != 0) _exit(2);
+    settings.c_lflag |= TOSTOP;
+    if (tcsetattr(terminal, TCSANOW, &settings) != 0) _exit(2);
+    pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      std::ostringstream stream;
+      MessagesWithoutWaiting messages(stream, terminal);
+      stream << "Le jeu est lancé" << std::endl;
+      _exit(0);
+    }
+    setpgid(job, job);
+    int status = 0;
+    waitpid(job, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+      kill(job, SIGKILL);
+      waitpid(job, nullptr, 0);
+      _exit(1);
+    }
+    _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 2);
+  }
+  int status = 0;
+  waitpid(leader, &status, 0);
+  std::string shown(256, '\0');
+  fcntl(master, F_SETFL, O_NONBLOCK);
+  ssize_t got = read(master, shown.data(), shown.size());
+  close(master);
+  if (!WIFEXITED(status)) return 2;
+  if (WEXITSTATUS(status) == 0 &&
+      (got <= 0 || shown.find("Le jeu est lancé") == std::string::npos)) {
+    return 2;
+  }
+  return WEXITSTATUS(status);
+}
+
+TEST(BackgroundMessages, NeverStopTheGameStartedInTheBackground) {
+  EXPECT_EQ(backgroundMessageOutcome(), 0);
 }
 
 }  // namespace

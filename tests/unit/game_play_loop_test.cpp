@@ -5,6 +5,8 @@
 
 #include "case_names.h"
 #include "game_on_display.h"
+#include "screen/display.h"
+#include "screen/screen_saver.h"
 
 using testsupport::activeEvent;
 using testsupport::aimBall;
@@ -51,6 +53,54 @@ TEST(PlayLoop, EndsOneTurnPerPassWithTheCursorHiddenAndTheInputGrabbed) {
   EXPECT_DOUBLE_EQ(game->getPaddle().getX(), FIELD_MIDDLE + 4);
   EXPECT_TRUE(cursorShown());
   EXPECT_FALSE(inputGrabbed());
+}
+
+// The layer keeps full screen grabbed whatever SDL 1.2 is asked, and keeps
+// that grab in the window full screen gives way to.
+TEST(PlayLoop, InFullScreenHoldsThePointerInPlayOnlyAndTheWindowAfterItLetsItGo) {
+  PlayedGame game;
+  toggleFullScreen(game->getScreen());
+  game.driver.onTurn = [&](int turn) {
+    if (turn == 2) {
+      EXPECT_TRUE(cursorShown());
+      EXPECT_FALSE(inputGrabbed()) << "paused";
+      pushKey(SDLK_p);
+      return;
+    }
+    EXPECT_FALSE(cursorShown());
+    EXPECT_TRUE(inputGrabbed());
+    if (turn == 1) pushKey(SDLK_p);
+    if (turn == 3) pushKey(SDLK_ESCAPE);
+  };
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(game->run(false), Outcome::BackToMenu);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(game.driver.turns(), 3);
+  EXPECT_TRUE(cursorShown());
+  EXPECT_FALSE(inputGrabbed()) << "back on the menu in full screen";
+  toggleFullScreen(game->getScreen());
+  EXPECT_FALSE(inputGrabbed()) << "in the window after full screen";
+}
+
+// Held off while the balls move, where the player only watches; at work
+// wherever the game waits for the player.
+TEST(PlayLoop, HoldsTheScreenSaverOffInPlayAndLetsItWorkInThePauseAndTheWaitingScreens) {
+  PlayedGame game;
+  letScreenSaverWork(true);
+  game.driver.onTurn = [&](int turn) {
+    bool waiting = turn == 2 || turn == 4;  // the pause, the next level's screen
+    EXPECT_EQ(screenSaverWorks(), waiting) << "turn " << turn;
+    if (turn == 1) pushKey(SDLK_p);
+    if (turn == 2) pushKey(SDLK_p);
+    if (turn == 3) pushKey(SDLK_n);
+    if (turn == 4) pushKey(SDLK_SPACE);
+    if (turn == 5) pushKey(SDLK_ESCAPE);
+  };
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(game->run(false), Outcome::BackToMenu);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(game.driver.turns(), 5);
+  EXPECT_TRUE(screenSaverWorks()) << "back on the menu";
 }
 
 TEST(PlayLoop, EscapeLeavesAtOnceWithTheScreenClearedAndLeavesTheRestQueued) {

@@ -11,6 +11,7 @@
 
 #include "menu/menu.h"
 #include "menu_fixture.h"
+#include "screen/screen_saver.h"
 
 using namespace testsupport;
 
@@ -65,6 +66,20 @@ TEST_F(ProgramTest, NormalRunPrintsBothBannersAroundTheMenu) {
   EXPECT_EQ(iconTitle, "Zelmora");
   EXPECT_TRUE(fullScreenAtStart);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "SDL is shut down at the end";
+}
+
+// SDL 2 would hold it off for the whole run.
+TEST_F(ProgramTest, TheScreenSaverWorksOnTheMenu) {
+  bool working = false;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runWith([&working] {
+              working = screenSaverWorks();
+              pushQuit();
+            }),
+            0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(working);
+  EXPECT_EQ(getenv("SDL_VIDEO_ALLOW_SCREENSAVER"), nullptr) << "the player's environment is left";
 }
 
 TEST_F(ProgramTest, CloseRequestEndsTheRun) {
@@ -136,6 +151,31 @@ TEST_F(ProgramTest, NoDisplayAndNoDriverAskedEndsTheRunWithTheScreenMessage) {
             "Wayland)");
   EXPECT_FALSE(menuRan);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+// A display named but refusing, or with no server behind it: the player is
+// told which, rather than that there is no display at all.
+TEST_F(ProgramTest, ADisplayWithNoServerIsNamedInTheMessage) {
+  testsupport::ScopedVariable driver("SDL_VIDEODRIVER", nullptr), x11("DISPLAY", ":7731"),
+      wayland("WAYLAND_DISPLAY", nullptr), runtime("XDG_RUNTIME_DIR", nullptr);
+  bool menuRan = false;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  int code = runProgram([&menuRan](Menu&) {
+    menuRan = true;
+    pushQuit();
+  });
+  std::string errors = testing::internal::GetCapturedStderr();
+  Lines output = lines(testing::internal::GetCapturedStdout());
+
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(errors, "");
+  ASSERT_EQ(output.size(), 1u);
+  EXPECT_EQ(output[0],
+            "Impossible d'ouvrir l'écran : aucun serveur X11 n'écoute à l'affichage :7731 "
+            "(DISPLAY)");
+  EXPECT_FALSE(menuRan);
+  EXPECT_EQ(getenv("SDL_VIDEODRIVER"), nullptr) << "the player's environment is left as it was";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -28,14 +29,21 @@ void fill(SDL_Surface* surface, const SDL_Rect& rect, Uint8 red, Uint8 green, Ui
   SDL_FillRect(surface, &inside, SDL_MapRGB(surface->format, red, green, blue));
 }
 
-// A window framebuffer of its own.
+// A window framebuffer of its own, its rows a little longer than the window.
 struct Window {
   Window(int width, int height, WindowPixelLayout layout = {})
-      : pixels(std::size_t(width) * std::size_t(height), 0x5A5A5A5A) {
-    view = WindowPixels{pixels.data(), width, width, height, layout};
+      : pitch((width + 3) * layout.bytesPerPixel),
+        pixels(std::size_t(pitch) * std::size_t(height), 0x5A) {
+    view = WindowPixels{pixels.data(), pitch, width, height, layout};
   }
-  Uint32 at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(view.width) + x]; }
-  std::vector<Uint32> pixels;
+  Uint32 at(int x, int y) const {
+    const Uint8* pixel = &pixels[std::size_t(y * pitch + x * view.layout.bytesPerPixel)];
+    Uint32 value = 0;
+    std::memcpy(&value, pixel, std::size_t(view.layout.bytesPerPixel));
+    return value;
+  }
+  int pitch;
+  std::vector<Uint8> pixels;
   WindowPixels view;
 };
 
@@ -109,7 +117,9 @@ TEST(FrameScale, WholeFactorsAreExactlyNearestPixels) {
 }
 
 // The picture's own colours, with opaque window pixels where the format
-// has an alpha channel, and black bars beside it.
+// has an alpha channel, and black bars beside it; on 16- and 15-bit
+// displays the channels' high bits, on 30-bit ones the 8 bits widened with
+// white still white.
 TEST(FrameScale, ColoursAndBarsInTheWindowsOwnLayout) {
   struct Case {
     WindowPixelLayout layout;
@@ -119,6 +129,9 @@ TEST(FrameScale, ColoursAndBarsInTheWindowsOwnLayout) {
   } cases[] = {
       {{16, 8, 0, 0}, 0x00FFFFFF, 0x00FF8100, 0x00000000},
       {{0, 8, 16, 0xFF000000}, 0xFFFFFFFF, 0xFF0081FF, 0xFF000000},
+      {RGB565_LAYOUT, 0xFFFF, 0xFC00, 0x0000},                  // 31, 32, 0
+      {RGB555_LAYOUT, 0x7FFF, 0x7E00, 0x0000},                  // 31, 16, 0
+      {RGB2101010_LAYOUT, 0x3FFFFFFF, 0x3FF81800, 0x00000000},  // 1023, 518, 0
   };
   SurfacePtr two = picture();
   fill(two.get(), SDL_Rect{0, 0, WIDTH / 2, HEIGHT}, 255, 255, 255);
@@ -127,22 +140,33 @@ TEST(FrameScale, ColoursAndBarsInTheWindowsOwnLayout) {
     Window window(1920, 1080, c.layout);
     FrameScaler scaler(*two->format, WIDTH, HEIGHT, 1920, 1080, SHOWN_SCALE_RULE);
     scaler.drawWhole(*two, window.view);
+    SCOPED_TRACE(testing::Message() << c.layout.bytesPerPixel << " bytes, red at "
+                                    << c.layout.redShift << " in " << c.layout.redBits << " bits");
     EXPECT_EQ(window.at(239, 500), c.bar);
     EXPECT_EQ(window.at(240, 0), c.white);
     EXPECT_EQ(window.at(1679, 1079), c.orange);
     EXPECT_EQ(window.at(1680, 500), c.bar);
+    EXPECT_EQ(window.at(1919, 1079), c.bar);
   }
 }
 
 // A rectangle of the picture changed and only its reach drawn again: the
-// window is the one the whole new frame gives, to the pixel.
+// window is the one the whole new frame gives, to the pixel, in 32 and in
+// 16 bits.
 TEST(FrameScale, AChangeDrawnAloneGivesTheWholeFramesWindow) {
   const SDL_Rect changes[] = {
       {0, 0, 1, 1},       {799, 599, 1, 1},   {0, 300, 800, 1}, {400, 0, 1, 600},
       {123, 457, 13, 11}, {600, 0, 200, 600}, {301, 299, 2, 3},
   };
-  for (auto [width, height] :
-       {std::pair{1920, 1080}, std::pair{3840, 2160}, std::pair{1280, 1024}, std::pair{800, 600}}) {
+  struct Size {
+    int width, height;
+    WindowPixelLayout layout;
+  } sizes[] = {{1920, 1080, {}},
+               {3840, 2160, {}},
+               {1280, 1024, {}},
+               {800, 600, {}},
+               {1920, 1080, RGB565_LAYOUT}};
+  for (auto [width, height, layout] : sizes) {
     for (const SDL_Rect& change : changes) {
       SurfacePtr frame = picture();
       // Stripes, so that every mix of neighbours shows.
@@ -150,15 +174,15 @@ TEST(FrameScale, AChangeDrawnAloneGivesTheWholeFramesWindow) {
         fill(frame.get(), SDL_Rect{0, Sint16(y), WIDTH, 1}, Uint8(y * 7), 90, Uint8(255 - y));
       }
       FrameScaler scaler(*frame->format, WIDTH, HEIGHT, width, height, SHOWN_SCALE_RULE);
-      Window shownBefore(width, height);
+      Window shownBefore(width, height, layout);
       scaler.drawWhole(*frame, shownBefore.view);
       fill(frame.get(), change, 250, 20, 200);
       scaler.draw(*frame, scaler.reach(change), shownBefore.view);
-      Window whole(width, height);
+      Window whole(width, height, layout);
       scaler.drawWhole(*frame, whole.view);
       EXPECT_TRUE(shownBefore.pixels == whole.pixels)
-          << width << "x" << height << ", change at " << change.x << "," << change.y << " "
-          << change.w << "x" << change.h;
+          << width << "x" << height << " in " << layout.bytesPerPixel << " bytes, change at "
+          << change.x << "," << change.y << " " << change.w << "x" << change.h;
     }
   }
 }

@@ -46,6 +46,9 @@ TEST(VideoStart, OrderWithoutWaylandKeepsSdlsOrder) {
             "x11,KMSDRM,offscreen,dummy");
   EXPECT_EQ(orderWithoutWayland({"Wayland", "x11"}), "x11");
   EXPECT_EQ(orderWithoutWayland({}), "");
+  // Without an X11 display that refused the game as well.
+  EXPECT_EQ(orderWithout({"x11", "wayland", "KMSDRM", "offscreen"}, {"wayland", "X11"}),
+            "KMSDRM,offscreen");
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 //   pass_no_update the same pass drawn off the display, without the screen
 //                  update
 //   floor          the 800 x 600 display filled black and pushed whole
+//   scale_1080p    the busy scene's frame scaled whole into a 1920 x 1080
+//                  window framebuffer of 32 bits, as full screen shows it
+//                  on a 24-bit display
+//   scale_1080p_16, scale_1080p_30  the same into the framebuffers of 16-
+//                  and 30-bit displays
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,8 +21,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "busy_scene.h"
+#include "screen/frame_scale.h"
 #include "tools/interrupt.h"
 
 namespace {
@@ -65,6 +72,19 @@ void floorFill(benchmark::State& state) {
   }
 }
 
+void scale1080p(benchmark::State& state, const WindowPixelLayout& layout) {
+  BusyScene scene(screen);
+  scene.game().playPass(false);
+  std::vector<Uint8> window(std::size_t(1920) * 1080 * std::size_t(layout.bytesPerPixel));
+  WindowPixels pixels{window.data(), 1920 * layout.bytesPerPixel, 1920, 1080, layout};
+  FrameScaler scaler(*screen->format, screen->w, screen->h, 1920, 1080, SHOWN_SCALE_RULE);
+  for (auto _ : state) {
+    if (skipWhenInterrupted(state)) break;
+    scaler.drawWhole(*screen, pixels);
+    benchmark::DoNotOptimize(window.data());
+  }
+}
+
 // Keeps each run's time per pass, to print the ratio at the end.
 // With repetitions, the mean of each is kept.
 class KeepingReporter : public benchmark::ConsoleReporter {
@@ -98,6 +118,12 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("pass", pass)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("pass_no_update", passNoUpdate)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("floor", floorFill)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("scale_1080p", scale1080p, WindowPixelLayout{})
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("scale_1080p_16", scale1080p, RGB565_LAYOUT)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("scale_1080p_30", scale1080p, RGB2101010_LAYOUT)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   KeepingReporter reporter;
   reporter.SetOutputStream(&console);
@@ -108,7 +134,7 @@ int main(int argc, char** argv) {
   double passTime = reporter.times["pass"];
   double floorTime = reporter.times["floor"];
   if (toolsupport::interrupted()) {
-    console << "interrupted by Ctrl-C after " << finished << " of 3 benchmarks" << std::endl;
+    console << "interrupted by Ctrl-C after " << finished << " of 6 benchmarks" << std::endl;
   } else if (floorTime > 0) {
     console << "cores: " << std::thread::hardware_concurrency() << "\n"
             << "pass / floor: " << passTime / floorTime << std::endl;

@@ -4,16 +4,22 @@
 # label=path) under an Xvfb of its own (started with -displayfd, on the
 # display number it picks) with openbox, in full screen on 800 x 600,
 # 1920 x 1080 and 3840 x 2160 screens, beside a bare SDL 1.2 program that
-# pushes the whole screen each pass, and prints one table: passes and
-# pushes a second, the frames the X server was asked to show a second (its
-# DAMAGE extension on the root window), the processor share of the program
-# and of the X server, spread and 99th percentile of the pass
-# interval on the main menu and in a demonstration with the ball in play,
-# the time from a mouse motion to the first push that shows the paddle
-# moved, start-up time and peak memory. Passes and pushes are counted by a
-# stamp shim put before the SDL library (LD_PRELOAD), so the program is the
-# one shipped.
-#   MEASURE_SIZES="800x600 1920x1080"  MEASURE_REPEATS=3  to choose
+# pushes the whole screen each pass, and prints one table: the seconds each
+# row measured, passes a second, the pushes through the layer and the sends
+# of window rectangles (the game's own way to show) a second, the frames the
+# X server drew a second (its DAMAGE extension on the root window, matched
+# to the pushes), the processor share of the program and of the X server,
+# spread and 99th percentile of the pass interval on the main menu, in a
+# demonstration with the ball in play (five lives; a waiting screen ends the
+# window, the demonstration starts again and the rest is measured in play,
+# each such break named below the table) and in a game whose paddle a fast
+# mouse floods with motions, the time from a mouse motion to the first push
+# that shows the paddle moved, start-up time and peak memory. Passes,
+# pushes and sends are counted by a stamp shim put before the SDL library
+# (LD_PRELOAD), so the program is the one shipped.
+#   MEASURE_SIZES="800x600 1920x1080x16"  (a depth after the size; 24 bits
+#   unless given)  MEASURE_REPEATS=3  MEASURE_PLAY_SECONDS=8
+#   MEASURE_FLOOD_RATE=8000 (0: no flood)  MEASURE_FLOOD_SECONDS=5  to choose
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)

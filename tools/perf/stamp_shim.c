@@ -3,6 +3,10 @@
  * Each line of the file is a kind and a CLOCK_MONOTONIC time in ns:
  *   U  a push began (SDL_UpdateRect, SDL_UpdateRects or SDL_Flip)
  *   P  that push ended
+ *   V  a send of window rectangles began (SDL 2's
+ *      SDL_UpdateWindowSurfaceRects, which a program showing through the
+ *      layer's window reaches with dlsym: the shim hands out its own)
+ *   W  that send ended
  *   B  SDL_PollEvent was called (the 1.2 layer presents what was pushed
  *      while it takes the window system's events)
  *   E  that call found the queue empty: a turn of a loop ended its events
@@ -16,6 +20,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -79,4 +84,29 @@ void SDL_PumpEvents(void) {
   if (!real) real = NEXT(SDL_PumpEvents);
   real();
   stamp('R');
+}
+
+typedef int (*SendRects)(void* window, const void* rects, int count);
+static SendRects realSendRects;
+
+static int stampedSendRects(void* window, const void* rects, int count) {
+  stamp('V');
+  int result = realSendRects(window, rects, count);
+  stamp('W');
+  return result;
+}
+
+/* The shim's dlsym cannot find the real one with dlsym: glibc's versioned
+ * names are asked for instead, the current one first. */
+void* dlsym(void* handle, const char* name) {
+  static void* (*real)(void*, const char*);
+  if (!real) real = (void* (*)(void*, const char*))dlvsym(RTLD_NEXT, "dlsym", "GLIBC_2.34");
+  if (!real) real = (void* (*)(void*, const char*))dlvsym(RTLD_NEXT, "dlsym", "GLIBC_2.2.5");
+  if (!real) return NULL;
+  void* found = real(handle, name);
+  if (found && strcmp(name, "SDL_UpdateWindowSurfaceRects") == 0) {
+    realSendRects = (SendRects)found;
+    return (void*)stampedSendRects;
+  }
+  return found;
 }
