@@ -3,11 +3,18 @@
 # make deb    set up everything and build the Debian package into build/deb/
 # make bench  the cost of one pass against the floor of a whole-screen update
 # make soak-long  a million passes of the seeded soak player
+# make web    set up Emscripten, build the game for a browser into build-web/site/
+# make web-test  the browser build's tests: its trace tool under node against
+#             the native one, and the page in headless Chromium
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test deb build build-game setup setup-play clean bench soak-long
+WEB_BUILD ?= build-web
+# Emscripten's optimising steps need Debian's acorn.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+
+.PHONY: play test deb build build-game setup setup-play clean bench soak-long web web-test
 
 setup-play:
 	@bash ./setup.sh play
@@ -41,5 +48,13 @@ bench: build
 soak-long: build
 	./$(BUILD)/tests/reliability/zelmorix-soak --passes 1000000 --seed 1000 --report-every 100000
 
+web:
+	@bash ./setup.sh web
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-test: build web
+	bash tests/web/run.sh $(BUILD) $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

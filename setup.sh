@@ -4,6 +4,8 @@
 #   bash setup.sh play   what building and playing the game need
 #   bash setup.sh test   that and what the tests, the developer tools and
 #                        the Debian package need (the default)
+#   bash setup.sh web    what building the game for a browser and its
+#                        browser tests need (after test's)
 set -euo pipefail
 
 # The SDL 1.2 compatibility layer and SDL_image 1.2 must come in the same
@@ -50,11 +52,22 @@ test_packages=(
   debootstrap
 )
 
+# The game for a browser: Debian's Emscripten with its own SDL 1.2, and
+# Debian's Chromium driven headless over the DevTools protocol by Python.
+web_packages=(
+  cmake
+  make
+  emscripten
+  chromium
+  python3 python3-websocket python3-pil
+)
+
 case ${1:-test} in
   play) packages=("${play_packages[@]}") ;;
   test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
   *)
-    echo "usage: $0 [play|test]" >&2
+    echo "usage: $0 [play|test|web]" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include "blit.h"
 #include "frame_steps.h"
 
 void Canvas::clear() const {
@@ -11,9 +12,7 @@ void Canvas::place(SDL_Surface* picture, const SDL_Rect& source, int x, int y) c
   if (steps != nullptr) {
     steps->add(picture, source, x, y);
   } else if (surface != nullptr) {
-    SDL_Rect part = source;
-    SDL_Rect target = {Sint16(x), Sint16(y), 0, 0};
-    SDL_UpperBlit(picture, &part, surface, &target);
+    blitClipped(picture, source, surface, x, y);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "blit.h"
 #include "rects.h"
 
 namespace {
@@ -73,9 +74,7 @@ void redrawArea(SDL_Surface* screen, const SDL_Rect& area, const std::vector<Pic
   SDL_FillRect(screen, &clip, SDL_MapRGB(screen->format, 0, 0, 0));
   for (const PictureStep& step : steps) {
     if (!meets(reach(step), area)) continue;
-    SDL_Rect source = step.source;
-    SDL_Rect target = {Sint16(step.x), Sint16(step.y), 0, 0};
-    SDL_UpperBlit(step.picture, &source, screen, &target);
+    blitClipped(step.picture, step.source, screen, step.x, step.y);
   }
   SDL_SetClipRect(screen, nullptr);
 }

@@ -1,9 +1,9 @@
 #include "pacer.h"
 
-#include <ctime>
 #include <memory>
 
 #include "constants.h"
+#include "steady_wait.h"
 
 namespace {
 
@@ -11,20 +11,6 @@ using Duration = Pacer::Duration;
 
 constexpr Duration PERIOD =
     std::chrono::duration_cast<Duration>(std::chrono::seconds(1)) / PASSES_PER_SECOND;
-
-// libstdc++'s steady clock is CLOCK_MONOTONIC, so its readings are
-// deadlines for clock_nanosleep on that clock.
-Duration steadyNow() {
-  return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
-}
-
-void sleepUntilSteady(Duration deadline) {
-  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline);
-  timespec when = {time_t(seconds.count()), long((deadline - seconds).count())};
-  // Interrupted by a signal: sleep on to the same deadline.
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr) != 0) {
-  }
-}
 
 Duration dueAt(Duration start, long long turn) {
   // From the start each time: PERIOD is rounded down to whole nanoseconds.

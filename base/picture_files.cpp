@@ -62,11 +62,6 @@ bool isPlausible(const BmpSize& size, long long fileSize) {
 
 }  // namespace
 
-bool sizeIsWithinBound(long long width, long long height) {
-  return width >= 1 && height >= 1 && width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
-         width * height <= MAX_PICTURE_PIXELS;
-}
-
 bool bmpHeaderIsSane(SDL_RWops* stream) {
   long long fileSize = SDL_RWseek(stream, 0, RW_SEEK_END);
   SDL_RWseek(stream, 0, RW_SEEK_SET);

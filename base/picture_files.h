@@ -36,7 +36,10 @@ constexpr long long MAX_PICTURE_FILE_BYTES = 8 * MAX_PICTURE_PIXELS + 65536;
 constexpr int MAX_JPEG_SCANS = 100;
 
 // True when a picture of that size is within the bound.
-bool sizeIsWithinBound(long long width, long long height);
+inline bool sizeIsWithinBound(long long width, long long height) {
+  return width >= 1 && height >= 1 && width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+         width * height <= MAX_PICTURE_PIXELS;
+}
 
 // The picture file opened for reading, or null when it cannot be opened, is
 // not a regular file (a FIFO, a device, a directory) or is larger than the

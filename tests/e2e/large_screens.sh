@@ -111,7 +111,7 @@ await_read_back() {
 
 # The bits of red, green and blue a screenshot holds at each depth (30 bits
 # are read as 8 a channel).
-declare -A CHANNEL_BITS=([24]=8,8,8 [16]=5,6,5 [15]=5,5,5 [30]=8,8,8)
+declare -A CHANNEL_BITS=([24]="8,8,8" [16]="5,6,5" [15]="5,5,5" [30]="8,8,8")
 
 play_at() {
   local size=$1 resolution=${1%x*}

@@ -38,7 +38,7 @@ moves() {
   wanted=$((start + count * step))
   [[ -z $how ]] || wanted=$start
   name="rate$rate-$count-by$step${how:+-$how}"
-  "$python" "$here/mouse_rate.py" "$rate" "$count" "$step" $how || fail "$name: cannot send"
+  "$python" "$here/mouse_rate.py" "$rate" "$count" "$step" ${how:+"$how"} || fail "$name: cannot send"
   AWAIT_SECONDS=5 await_shot "$name" settled paddle_at "$wanted" ||
     fail "$count motions of $step px at $rate a second${how:+ in turn}, from $start:" \
       "$value, not $wanted"
