@@ -27,8 +27,11 @@ test_packages=(
   git
   libgtest-dev
   libbenchmark-dev
-  clang-14 libclang-rt-14-dev
-  clang-format-14 clang-tidy-14
+  # Debian's names for its release's own LLVM (14 on Debian 12, 19 on
+  # Debian 13): the compiler and its sanitizer and fuzzer runtimes, the
+  # formatter and clang-tidy, as the unversioned commands.
+  clang libclang-rt-dev
+  clang-format clang-tidy
   xvfb xauth xfonts-base
   xdotool
   imagemagick
@@ -87,13 +90,19 @@ if [[ ${#missing[@]} -eq 0 ]]; then
   exit 0
 fi
 
-# What to run by hand when this script cannot.
+# What to run by hand when this script cannot become root.
 by_hand="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
 cannot() {
   echo "setup.sh: $1" >&2
   echo "setup.sh: as root, run: $by_hand" >&2
   exit 1
 }
+# What being root cannot mend: said as it is, with no advice to become root.
+stop() {
+  echo "setup.sh: $*" >&2
+  exit 1
+}
+release=$( (. /etc/os-release && echo "${PRETTY_NAME:-$ID $VERSION_ID}") 2>/dev/null || echo "this system")
 
 echo "Installing missing packages: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
@@ -111,11 +120,32 @@ fi
 apt_get() {
   "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
 }
-status=0
-apt_get update -qq && apt_get install -y -qq --no-install-recommends "${missing[@]}" || status=$?
 # apt-get fails with 100; sudo refusing a command with 1.
+status=0
+apt_get update -qq || status=$?
 if [[ $status -ne 0 && ${#run[@]} -gt 0 && $status -ne 100 ]]; then
   cannot "sudo refused to run apt-get as root"
 elif [[ $status -ne 0 ]]; then
-  cannot "apt-get could not install: ${missing[*]}"
+  stop "apt-get update failed: the archives this system's apt sources name could not be read"
+fi
+
+# A name the archives do not have (a release that has renamed or dropped a
+# package, sources without the main component) would only make apt-get say
+# "Unable to locate package" about the first of them.
+unknown=()
+for package in "${missing[@]}"; do
+  candidate=$(apt-cache policy "$package" 2>/dev/null | awk '$1 == "Candidate:" { print $2 }')
+  [[ -n "$candidate" && "$candidate" != "(none)" ]] || unknown+=("$package")
+done
+if [[ ${#unknown[@]} -gt 0 ]]; then
+  stop "$release has no package named ${unknown[*]} in the archives its apt sources name" \
+    "(apt-cache policy shows no candidate): the release calls it otherwise or has none," \
+    "or the sources lack the component that holds it"
+fi
+
+apt_get install -y -qq --no-install-recommends "${missing[@]}" || status=$?
+if [[ $status -ne 0 && ${#run[@]} -gt 0 && $status -ne 100 ]]; then
+  cannot "sudo refused to run apt-get as root"
+elif [[ $status -ne 0 ]]; then
+  stop "apt-get could not install ${missing[*]} on $release: see its messages above"
 fi

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <sstream>
 
 #include "../base/library_symbol.h"
@@ -23,9 +24,14 @@ constexpr int OPENED = 0;
 constexpr int NOT_OPENED = 1;
 constexpr int NO_LIBRARY = 2;
 
+// Xlib writes text on a refusal, never this byte.
+constexpr char OPENED_MARK = '\x06';
+
 // In the child: what Xlib (through xcb) writes on a refusal, the server's
 // own words, goes into the pipe.
-[[noreturn]] void openInChild(const std::string& name, int words) {
+// Once open, the child says so with OPENED_MARK and keeps its connection
+// until the game lets it go by closing `release`.
+[[noreturn]] void openInChild(const std::string& name, int words, int release) {
   // A game ended by the player while it waited takes this process along.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   dup2(words, STDERR_FILENO);
@@ -34,11 +40,17 @@ constexpr int NO_LIBRARY = 2;
   if (x11 == nullptr) _exit(NO_LIBRARY);
   auto openDisplay = librarySymbol<void* (*)(const char*)>(x11, "XOpenDisplay");
   if (openDisplay == nullptr) _exit(NO_LIBRARY);
-  _exit(openDisplay(name.c_str()) != nullptr ? OPENED : NOT_OPENED);
+  if (openDisplay(name.c_str()) == nullptr) _exit(NOT_OPENED);
+  if (write(STDERR_FILENO, &OPENED_MARK, 1) == 1) {
+    char ignored = 0;
+    while (read(release, &ignored, 1) < 0 && errno == EINTR) {
+    }
+  }
+  _exit(OPENED);
 }
 
-// Reads the child's words until it closes the pipe by ending, or until the
-// deadline; true when it ended in time.
+// Reads the child's words until it closes the pipe by ending or says the
+// display is open, or until the deadline; true when it did so in time.
 bool readUntilEnd(int in, int deadlineMs, std::string& words) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(deadlineMs);
@@ -54,6 +66,7 @@ bool readUntilEnd(int in, int deadlineMs, std::string& words) {
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return true;
     words.append(buffer, std::size_t(got));
+    if (words.back() == OPENED_MARK) return true;
   }
 }
 
@@ -90,23 +103,33 @@ std::string refusal(const std::string& reason) {
 
 }  // namespace
 
-DisplayCheck checkX11Display(const std::string& name, int deadlineMs) {
+DisplayCheck checkX11Display(const std::string& name, int deadlineMs,
+                             const std::function<void()>& whileOpen) {
   int ends[2];
+  int release[2];
   if (pipe(ends) != 0) return {};
-  pid_t child = fork();
-  if (child < 0) {
+  if (pipe(release) != 0) {
     close(ends[0]);
     close(ends[1]);
     return {};
   }
+  pid_t child = fork();
+  if (child < 0) {
+    for (int end : {ends[0], ends[1], release[0], release[1]}) close(end);
+    return {};
+  }
   if (child == 0) {
     close(ends[0]);
-    openInChild(name, ends[1]);
+    close(release[1]);
+    openInChild(name, ends[1], release[0]);
   }
   close(ends[1]);
+  close(release[0]);
   std::string words;
   bool ended = readUntilEnd(ends[0], deadlineMs, words);
   close(ends[0]);
+  if (ended && !words.empty() && words.back() == OPENED_MARK && whileOpen) whileOpen();
+  close(release[1]);
   if (!ended) kill(child, SIGKILL);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {

@@ -9,6 +9,7 @@
 // was there. So the display is opened once in a child process first, with
 // a deadline, and what became of it is told in the player's words.
 #pragma once
+#include <functional>
 #include <string>
 
 enum class DisplayAnswer {
@@ -28,8 +29,12 @@ struct DisplayCheck {
 constexpr int DISPLAY_DEADLINE_MS = 4000;
 
 // Opens the display `name` in a child process with XOpenDisplay and says
-// how that went within `deadlineMs`.
-DisplayCheck checkX11Display(const std::string& name, int deadlineMs = DISPLAY_DEADLINE_MS);
+// how that went within `deadlineMs`. `whileOpen` runs once the display has
+// answered, while the child still holds its connection: an X server whose
+// last client leaves resets, and refuses connections while it does, so the
+// caller opens its own connection there before the child's goes.
+DisplayCheck checkX11Display(const std::string& name, int deadlineMs = DISPLAY_DEADLINE_MS,
+                             const std::function<void()>& whileOpen = {});
 
 // Whether SDL would try X11 on the display: DISPLAY set, and no driver asked
 // for but X11 (SDL_VIDEODRIVER may list several).

@@ -8,6 +8,7 @@
 #include "display_probe.h"
 #include "renderer_choice.h"
 #include "screen.h"
+#include "server_hold.h"
 #include "video_start.h"
 
 namespace {
@@ -21,7 +22,7 @@ DisplayAnswer checkX11() {
   whyNotX11.clear();
   const char* display = std::getenv("DISPLAY");
   if (!sdlWouldTryX11(display, std::getenv("SDL_VIDEODRIVER"))) return DisplayAnswer::Unknown;
-  DisplayCheck check = checkX11Display(display);
+  DisplayCheck check = checkX11Display(display, DISPLAY_DEADLINE_MS, holdDisplayServer);
   whyNotX11 = displayFailureMessage(display, check);
   return check.answer;
 }
@@ -41,7 +42,8 @@ bool onlyInvisibleDisplay() {
 }  // namespace
 
 bool startScreen() {
-  // Before SDL, which would wait for ever on a display that never answers.
+  // Before SDL, which would wait for ever on a display that never answers;
+  // one that answers is held from then until SDL has the screen.
   if (checkX11() == DisplayAnswer::Silent) {
     say(whyNotX11);
     return false;
@@ -51,6 +53,7 @@ bool startScreen() {
   if (whyNotX11.empty()) chooseRendererForDisplay();
   if (startVideo(!whyNotX11.empty()) < 0) {
     finishVideoStart();
+    releaseDisplayServer();
     if (!whyNotX11.empty()) say(whyNotX11);
     say(Message::VideoNotStarted);
     return false;
@@ -61,6 +64,7 @@ bool startScreen() {
 SDL_Surface* openScreen() {
   SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
   finishVideoStart();
+  releaseDisplayServer();
   if (screen == nullptr) {
     say(Message::ScreenNotOpened, SDL_GetError());
   } else if (onlyInvisibleDisplay()) {

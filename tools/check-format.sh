@@ -6,17 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-format=${CLANG_FORMAT:-}
-if [[ -z "$format" ]]; then
-  for candidate in clang-format-14 clang-format; do
-    if command -v "$candidate" >/dev/null 2>&1; then
-      format=$candidate
-      break
-    fi
-  done
-fi
-if [[ -z "$format" ]]; then
-  echo "check-format: clang-format not found (install clang-format-14)" >&2
+# The release's own clang-format unless CLANG_FORMAT names another.
+format=${CLANG_FORMAT:-clang-format}
+if ! command -v "$format" >/dev/null 2>&1; then
+  echo "check-format: clang-format not found (bash setup.sh installs it)" >&2
   exit 2
 fi
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-tidy 14 with the root's .clang-tidy over the game's code (app, base, screen,
-# menu, game, objects) and fails on any finding. It needs a build's
+# Runs the release's clang-tidy with the root's .clang-tidy over the game's
+# code (app, base, screen, menu, game, objects) and fails on any finding. It needs a build's
 # compile_commands.json: bash tools/check-tidy.sh [build folder, default build].
 # The browser's sources (*/web/) are built by Emscripten only, and left out.
 set -euo pipefail
@@ -9,5 +9,5 @@ build=${1:-$root/build}
 cmake -S "$root" -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cd "$root"
 find app menu game objects screen base -name '*.cpp' -not -path '*/web/*' -print0 | sort -z |
-  xargs -0 -P "$(nproc)" -n 4 clang-tidy-14 -p "$build" --quiet
+  xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet
 echo "clang-tidy: no findings"

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The built package installed as a user installs it (apt-get install
-# ./zelmorix_*.deb) into a clean Debian 12 in three states: no SDL 1.2
-# before; the classic SDL 1.2 installed for another program, which must
-# stay and keep it; the shim that replaces the classic SDL 1.2 system-wide.
+# ./zelmorix_*.deb) into a clean root of this machine's Debian release in
+# three states: no SDL 1.2 before; the classic SDL 1.2 installed for another
+# program, which must stay and keep it (where the release still has it:
+# Debian 13 gave its name to the layer); the shim that replaces the classic
+# SDL 1.2 system-wide.
 # In each: the running game has the compatibility layer mapped; with no
 # display the desktop entry's command, from root's PATH, prints the game's
 # message alone and ends with 0; SIGTERM ends a run with 0 and the closing
 # banner; a purge leaves no file of the package.
-# The clean root is made once with debootstrap from this machine's apt
-# sources and kept in CACHE_DIR; each state works on a copy of it.
+# The clean root is made once with debootstrap from the archive this
+# machine's apt sources name, whichever form they take, and kept in
+# CACHE_DIR; each state works on a copy of it.
 # Use: clean_debian.sh SOURCE_DIR CACHE_DIR
 set -euo pipefail
 source=$1
@@ -19,21 +22,33 @@ fail() {
   exit 1
 }
 [[ $(id -u) -eq 0 ]] || { echo "SKIP: chroot and mounts need root"; exit 77; }
+# Each state runs in a mount namespace of its own, which a plain chroot
+# (whose root is no mount point) cannot make.
+if ! why=$(unshare --mount --pid --fork --mount-proc true 2>&1); then
+  echo "SKIP: cannot isolate the clean root in a mount namespace here: $why"
+  exit 77
+fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$cache/archives/partial"
 
-# The archive this machine installs from, as its deb822 sources name it.
-base=$cache/bookworm-minbase
+# This machine's release and the archive it installs from, as apt reads
+# its sources (one-line sources.list or deb822 .sources files): the suites
+# of that release (its updates and security ones too) and nothing else.
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+[[ -n "$release" ]] || fail "no VERSION_CODENAME in /etc/os-release"
+apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
+  awk -v release="$release" '$2 == release || index($2, release "-") == 1 { print "deb " $0 }' |
+  sort -u >"$scratch/sources.list"
+uri=$(awk -v release="$release" '$3 == release { print $2; exit }' "$scratch/sources.list")
+[[ -n "$uri" ]] || fail "no archive of $release in this machine's apt sources"
+base=$cache/$release-minbase
 if [[ ! -d "$base" ]]; then
-  uri=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/*.sources)
-  [[ -n "$uri" ]] || fail "no URIs in /etc/apt/sources.list.d/*.sources"
   rm -rf "$base.new"
-  debootstrap --variant=minbase bookworm "$base.new" "$uri" >"$scratch/debootstrap.log" 2>&1 ||
+  debootstrap --variant=minbase "$release" "$base.new" "$uri" >"$scratch/debootstrap.log" 2>&1 ||
     { tail -n 20 "$scratch/debootstrap.log"; fail "debootstrap failed"; }
-  rm -f "$base.new/etc/apt/sources.list"
-  cp /etc/apt/sources.list.d/*.sources "$base.new/etc/apt/sources.list.d/"
+  cp "$scratch/sources.list" "$base.new/etc/apt/sources.list"
   cp /etc/resolv.conf "$base.new/etc/resolv.conf"
   chroot "$base.new" apt-get update -qq || fail "apt-get update in the clean root"
   chroot "$base.new" apt-get clean
@@ -67,6 +82,11 @@ state() {
 }
 
 state none
-state classic libsdl1.2debian
+classic=$(chroot "$base" apt-cache policy libsdl1.2debian | awk '$1 == "Candidate:" { print $2 }')
+if dpkg --compare-versions "$classic" lt 1.2.64-4; then
+  state classic libsdl1.2debian
+else
+  echo "--- state: classic: none in $release, whose libsdl1.2debian $classic is the layer itself"
+fi
 state shim libsdl1.2-compat-shim
 echo "PASS"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as make deb builds it: lintian finds nothing, pedantic
 # and information tags included; Depends names the compatibility layer
-# rather than the classic SDL 1.2 and is met on this machine; the files lie
-# in the games layout with the copyright and changelog; the desktop entry
-# starts the launcher by its full path; the game is hardened; the game
-# starts from the unpacked tree.
+# rather than the classic SDL 1.2, by its names on Debian 12 and 13, and is
+# met on this machine; the files lie in the games layout with the copyright
+# and changelog; the desktop entry starts the launcher by its full path; the
+# game is hardened; the game starts from the unpacked tree.
 # Use: debian_package.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -41,13 +41,21 @@ names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
 for name in libsdl1.2-compat libsdl-image1.2 libc6 libstdc++6; do
   grep -qxF "$name" <<<"$names" || fail "Depends does not name $name"
 done
-# The game runs on the layer's own folder: neither the classic SDL 1.2 nor
-# the shim that replaces it system-wide is asked for by the game itself.
-for name in libsdl1.2debian libsdl1.2-compat-shim; do
-  if grep -qxF "$name" <<<"$names"; then
-    fail "Depends names $name: $depends"
-  fi
-done
+# The game runs on the layer: neither the classic SDL 1.2 nor the shim that
+# replaces it system-wide is asked for by the game itself. Debian 13 gave
+# the classic name to the layer (from 1.2.64-4 on): that name may stand only
+# with a version no classic SDL 1.2 has.
+while read -r alternative; do
+  name=$(awk '{ print $1 }' <<<"$alternative")
+  case $name in
+    libsdl1.2-compat-shim) fail "Depends names $name: $depends" ;;
+    libsdl1.2debian)
+      least=$(sed -n 's/.*(>= *\([^)]*\)).*/\1/p' <<<"$alternative")
+      [[ -n "$least" ]] && dpkg --compare-versions "$least" ge 1.2.64-4 ||
+        fail "Depends names $name at a version the classic SDL 1.2 has: $depends"
+      ;;
+  esac
+done < <(tr ',|' '\n\n' <<<"$depends")
 # dpkg's own resolver, Provides included, finds every dependency met on
 # this machine: this catches a misspelt name or a version no release has.
 (cd "$scratch" && dpkg-checkbuilddeps -d "$depends" /dev/null) || fail "unmet: $depends"
@@ -75,7 +83,13 @@ echo "--- hardening"
 # Fortified calls show only where a call has a buffer of a size known when
 # compiling, which the game has none of, so the build log is asked whether
 # it compiled with fortify.
-hardening-check --nofortify --nocfprotection "$game" || fail "hardening-check"
+# Branch protection is AArch64's (BTI, PAC): Debian 13's hardening-check
+# looks for it on every architecture, Debian 12's has no such check.
+unchecked=(--nofortify --nocfprotection)
+if [[ "$(dpkg --print-architecture)" != arm64 && "$(hardening-check --help 2>&1)" == *--nobranchprotection* ]]; then
+  unchecked+=(--nobranchprotection)
+fi
+hardening-check "${unchecked[@]}" "$game" || fail "hardening-check"
 compiles=$(grep -E '^ */usr/bin/c\+\+ .* -c .*/(app|game|menu|objects)/[a-z_]+\.cpp$' "$scratch/build.log")
 [[ -n "$compiles" ]] || fail "no compile command of the game in the build log"
 if grep -v -e '-D_FORTIFY_SOURCE=2' <<<"$compiles"; then

@@ -32,8 +32,11 @@ for line in "Exec=$prefix/bin/zelmorix" Icon=zelmorix "StartupWMClass=$id" \
   grep -qxF "$line" "$entry" || { cat "$entry"; fail "no line $line"; }
 done
 
-# The staged launcher under an Xvfb of its own, asked for no class.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+# The staged launcher under an Xvfb of its own, asked for no class. The
+# game is the server's only client, as on a kiosk's bare X server; one that
+# resets there (its last client gone) ends instead (-terminate), so that a
+# start that leaves the server without a client fails here every time.
+Xvfb -displayfd 3 -terminate -screen 0 800x600x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
 [[ -s "$scratch/display" ]] || fail "Xvfb did not start"
@@ -42,6 +45,13 @@ export DISPLAY
 (exec env -u SDL_VIDEO_X11_WMCLASS -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \
   "$scratch/stage$prefix/bin/zelmorix" >"$scratch/out" 2>&1) &
 game=$!
+# No client of the test's own before the game has its window (its banner
+# comes once the screen is open), so that the game stays the only one.
+for _ in $(seq 150); do
+  grep -qxF '....... Bon Jeu .......' "$scratch/out" && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
 window=
 for _ in $(seq 150); do
   window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1) && break

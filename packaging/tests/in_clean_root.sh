@@ -1,5 +1,5 @@
 #!/bin/bash
-# Run by clean_debian.sh as root inside a copy of the clean Debian 12 root,
+# Run by clean_debian.sh as root inside a copy of the clean Debian root,
 # with the package at /tmp/zelmorix.deb: installs PACKAGES, then the game,
 # and checks the installed game; then purges it.
 # Use: in_clean_root.sh [PACKAGE...]
@@ -51,8 +51,19 @@ mapped_sdl() {
 }
 mapped_sdl /usr/games/zelmorix
 echo "the launched game maps $sdl and ${sdl2:-no SDL 2}"
-[[ "$sdl" == /usr/lib/*/sdl12-compat/libSDL-1.2.so.* && -n "$sdl2" ]] ||
-  fail "the launched game does not run on the compatibility layer"
+# The layer: in its own folder, where the launcher points the game, on
+# Debian 12; in the main library folder on Debian 13, where that folder, if
+# there at all, holds links to it. No classic SDL 1.2 came after 1.2.15.
+folder=(/usr/lib/*/sdl12-compat/libSDL-1.2.so.0)
+if [[ -e "${folder[0]}" ]]; then
+  layer=$(readlink -f "${folder[0]}")
+else
+  layer=$(readlink -f /usr/lib/*/libSDL-1.2.so.0)
+fi
+owner=$(dpkg -S "$sdl" 2>/dev/null | awk -F': ' '{ print $1; exit }')
+[[ -n "$sdl" && "$sdl" == "$layer" && -n "$sdl2" && -n "$owner" ]] &&
+  dpkg --compare-versions "$(dpkg-query -W -f='${Version}' "$owner")" ge 1.2.60 ||
+  fail "the launched game does not run on the compatibility layer ($layer, from ${owner:-no package})"
 if [[ " $* " == *" libsdl1.2debian "* ]]; then
   mapped_sdl "$game"
   echo "a program started without the launcher maps $sdl"

@@ -2,7 +2,10 @@
 // browser says itself when it cannot show the page.
 #include "../display_probe.h"
 
-DisplayCheck checkX11Display(const std::string& /*name*/, int /*deadlineMs*/) { return {}; }
+DisplayCheck checkX11Display(const std::string& /*name*/, int /*deadlineMs*/,
+                             const std::function<void()>& /*whileOpen*/) {
+  return {};
+}
 
 bool sdlWouldTryX11(const char* /*display*/, const char* /*videoDriver*/) { return false; }
 

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "base/event_queue.h"
 #include "case_names.h"
 #include "fixture.h"
 #include "invariants.h"
@@ -86,6 +87,12 @@ bool fillMixed(std::mt19937& random) {
 
 TEST(Floods, TenThousandPassesOfFullQueuesKeepTheInvariants) {
   WatchedGame field;
+  // As the program runs: the layer's own events go where the game keeps
+  // them, and its queue holds only what the test pushed. The layer answers
+  // a grab let go with a pointer motion of its own (sdl12-compat 1.2.68
+  // over SDL 2.32 does), which would otherwise be left in that queue when
+  // the cursor is shown after the pass's last look at it.
+  keepEventsInOrder();
   std::mt19937 random(6);
   auto checker = std::make_unique<InvariantChecker>(false);
   int games = 1;

@@ -62,7 +62,7 @@ TEST_P(DamagedGamePicture, CountsAsMissingAndTheGamePlaysOn) {
   const std::string& name = std::get<0>(GetParam());
   Damage how = std::get<1>(GetParam());
   // A first game pays for what is loaded once; the second is the measure.
-  { WatchedGame warmUp; }
+  [] { WatchedGame warmUp; }();
   long soundRise = peakRiseKb([] { WatchedGame sound; });
   std::unique_ptr<WatchedGame> field;
   long rise = peakRiseKb([&] {
@@ -106,7 +106,7 @@ TEST_P(DamagedMenuPicture, CountsAsMissingAndTheMenuRuns) {
   const std::string& name = std::get<0>(GetParam());
   Damage how = std::get<1>(GetParam());
   testing::internal::CaptureStdout();
-  { Menu warmUp; }
+  [] { Menu warmUp; }();
   long soundRise = peakRiseKb([] { Menu sound; });
   testing::internal::GetCapturedStdout();
   damage(dir, name, how);

@@ -4,7 +4,9 @@
 # an untouched copy with no sources (APT_CONFIG), so that it has nothing to
 # fetch and nothing to change; a case may hold apt's frontend lock as
 # another apt run does. setup.sh must see a package waiting on triggers as
-# installed, and wait for a lock that is given up rather than fail on it.
+# installed, wait for a lock that is given up rather than fail on it, and
+# name a package that the archives do not have, as such, before asking
+# apt-get to install anything.
 # Use: setup_test.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -33,9 +35,9 @@ CONF
 
 # edit_status CHANGE...: dpkg-query's copy of the status file where each
 # CHANGE is PACKAGE=triggers-pending, PACKAGE=triggers-awaited:AWAITED or
-# PACKAGE=missing.
+# PACKAGE=missing. EDITED=FILE writes the result to FILE instead.
 edit_status() {
-  python3 - /var/lib/dpkg/status "$scratch/query/status" "$@" <<'PY'
+  python3 - /var/lib/dpkg/status "${EDITED:-$scratch/query/status}" "$@" <<'PY'
 import sys
 source, target, *changes = sys.argv[1:]
 stanzas = open(source, encoding="utf-8").read().strip("\n").split("\n\n")
@@ -99,4 +101,19 @@ cat "$scratch/out"
 grep -q "Installing missing packages: file" "$scratch/out" || fail "file was not asked for"
 [[ $waited -ge 2000 ]] || fail "apt-get did not wait for the lock (${waited} ms)"
 echo "waited ${waited} ms"
+
+# Unknown to apt as well (no sources, and gone from its status file): what a
+# release without a package of that name looks like to setup.sh.
+echo "--- a package the archives do not have"
+edit_status file=missing
+EDITED=$apt_dir/dpkg/status edit_status file=missing
+status=0
+run_setup || status=$?
+cat "$scratch/out"
+[[ $status -ne 0 ]] || fail "setup.sh succeeded without the package"
+grep -q "has no package named file in the archives" "$scratch/out" || fail "the unknown package was not named as such"
+grep -q "$(. /etc/os-release && echo "$PRETTY_NAME")" "$scratch/out" || fail "the release was not named"
+if grep -q "as root\|Unable to locate" "$scratch/out"; then
+  fail "setup.sh left it to apt-get or told root to become root"
+fi
 echo "PASS"

@@ -85,6 +85,18 @@ void scale1080p(benchmark::State& state, const WindowPixelLayout& layout) {
   }
 }
 
+// Whether a run ended early (interrupted): Google Benchmark 1.8 replaced
+// the run's error flag (1.7, Debian 12) by the reason it was skipped (1.9,
+// Debian 13). The first overload exists only where a run has the reason.
+template <typename BenchmarkRun>
+auto endedEarly(const BenchmarkRun& run, int) -> decltype(static_cast<bool>(run.skipped)) {
+  return static_cast<bool>(run.skipped);
+}
+template <typename BenchmarkRun>
+bool endedEarly(const BenchmarkRun& run, long) {
+  return run.error_occurred;
+}
+
 // Keeps each run's time per pass, to print the ratio at the end.
 // With repetitions, the mean of each is kept.
 class KeepingReporter : public benchmark::ConsoleReporter {
@@ -93,7 +105,7 @@ class KeepingReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-      if (!run.error_occurred && (run.run_type == Run::RT_Iteration || mean)) {
+      if (!endedEarly(run, 0) && (run.run_type == Run::RT_Iteration || mean)) {
         times[run.run_name.function_name] = run.GetAdjustedRealTime();
       }
     }
