@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 #include "../base/rects.h"
+#include "held_frame.h"
 #include "pointer.h"
 #include "screen.h"
 #include "window_show.h"
@@ -42,10 +42,7 @@ struct ScreenHeld {
   bool layerBehind = false;
   // The layer's window, where the frames are shown through it.
   WindowShow window;
-  // The steps of the frame of play the display surface holds, while it
-  // holds one: the next frame is drawn again only where it differs.
-  FrameSteps frame;
-  bool frameOnSurface = false;
+  HeldFrame frame;
   // A frame behind schedule left out its push: the next push sends all
   // that changed since the last one.
   bool pushLeftOut = false;
@@ -361,10 +358,7 @@ void presentRectsDrawnIn(SDL_Surface* screen, int count, SDL_Rect* rects,
 // The left-out passes' rectangles were never sent: after them the whole
 // surface goes.
 void showFrame(SDL_Surface* screen, FrameSteps& steps, int count, SDL_Rect* rects, bool late) {
-  std::vector<SDL_Rect> drawn =
-      redrawChanges(screen, held.frameOnSurface ? &held.frame : nullptr, steps);
-  std::swap(held.frame, steps);
-  held.frameOnSurface = true;
+  std::vector<SDL_Rect> drawn = held.frame.draw(screen, steps);
   if (late) {
     held.pushLeftOut = true;
     return;
@@ -373,7 +367,7 @@ void showFrame(SDL_Surface* screen, FrameSteps& steps, int count, SDL_Rect* rect
   else presentRectsDrawnIn(screen, count, rects, drawn);
 }
 
-void forgetDrawnFrame() { held.frameOnSurface = false; }
+void forgetDrawnFrame() { held.frame.forget(); }
 
 void forgetPresented() { held.copy.valid = false; }
 

@@ -10,8 +10,7 @@
 
 #include <emscripten.h>
 
-#include <utility>
-
+#include "../held_frame.h"
 #include "../renderer_choice.h"
 
 namespace {
@@ -51,9 +50,7 @@ EM_JS(int, browserMayGoFullScreen, (), {
 });
 // clang-format on
 
-// The steps of the frame of play the canvas holds, while it holds one.
-FrameSteps frame;
-bool frameOnCanvas = false;
+HeldFrame frame;
 
 }  // namespace
 
@@ -65,12 +62,10 @@ void presentRects(SDL_Surface* /*screen*/, int /*count*/, SDL_Rect* /*rects*/) {
 
 void showFrame(SDL_Surface* screen, FrameSteps& steps, int /*count*/, SDL_Rect* /*rects*/,
                bool /*late*/) {
-  redrawChanges(screen, frameOnCanvas ? &frame : nullptr, steps);
-  std::swap(frame, steps);
-  frameOnCanvas = true;
+  frame.draw(screen, steps);
 }
 
-void forgetDrawnFrame() { frameOnCanvas = false; }
+void forgetDrawnFrame() { frame.forget(); }
 
 void presentRectsDrawnIn(SDL_Surface* /*screen*/, int /*count*/, SDL_Rect* /*rects*/,
                          const std::vector<SDL_Rect>& /*drawn*/) {}
