@@ -9,12 +9,14 @@
 # display the desktop entry's command, from root's PATH, prints the game's
 # message alone and ends with 0; SIGTERM ends a run with 0 and the closing
 # banner; a purge leaves no file of the package.
-# The clean root is made once with debootstrap from the archive this
-# machine's apt sources name, whichever form they take, and kept in
-# CACHE_DIR; each state works on a copy of it.
-# Use: clean_debian.sh SOURCE_DIR CACHE_DIR
+# The package is the one the packaging tests share, built into BUILT_DIR
+# (build_package.sh). The clean root is made once with
+# debootstrap from the archive this machine's apt sources name, whichever
+# form they take, and kept in CACHE_DIR (clean_root.sh); each state works on
+# a copy of it.
+# Use: clean_debian.sh BUILT_DIR CACHE_DIR
 set -euo pipefail
-source=$1
+built=$1
 cache=$2
 here=$(dirname "$(readlink -f "$0")")
 fail() {
@@ -29,56 +31,19 @@ if ! why=$(unshare --mount --pid --fork --mount-proc true 2>&1); then
   exit 77
 fi
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$cache/archives/partial"
-
-# This machine's release and the archive it installs from, as apt reads
-# its sources (one-line sources.list or deb822 .sources files): the suites
-# of that release (its updates and security ones too) and nothing else.
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 [[ -n "$release" ]] || fail "no VERSION_CODENAME in /etc/os-release"
-apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
-  awk -v release="$release" '$2 == release || index($2, release "-") == 1 { print "deb " $0 }' |
-  sort -u >"$scratch/sources.list"
-uri=$(awk -v release="$release" '$3 == release { print $2; exit }' "$scratch/sources.list")
-[[ -n "$uri" ]] || fail "no archive of $release in this machine's apt sources"
-base=$cache/$release-minbase
-if [[ ! -d "$base" ]]; then
-  rm -rf "$base.new"
-  debootstrap --variant=minbase "$release" "$base.new" "$uri" >"$scratch/debootstrap.log" 2>&1 ||
-    { tail -n 20 "$scratch/debootstrap.log"; fail "debootstrap failed"; }
-  cp "$scratch/sources.list" "$base.new/etc/apt/sources.list"
-  cp /etc/resolv.conf "$base.new/etc/resolv.conf"
-  chroot "$base.new" apt-get update -qq || fail "apt-get update in the clean root"
-  chroot "$base.new" apt-get clean
-  mv "$base.new" "$base"
-fi
+base=$(bash "$here/clean_root.sh" "$release" "$cache") || fail "no clean $release root"
 
-echo "--- building the package"
-DEB_BUILD_OPTIONS=nocheck bash "$source/packaging/make-deb.sh" "$scratch/out" \
-  >"$scratch/build.log" 2>&1 || { tail -n 40 "$scratch/build.log"; fail "the package did not build"; }
-debs=("$scratch"/out/zelmorix_*.deb)
-[[ ${#debs[@]} -eq 1 ]] || fail "expected one zelmorix .deb, found: ${debs[*]}"
+debs=("$built"/zelmorix_*.deb)
+[[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "expected one zelmorix .deb in $built, found: ${debs[*]}"
 
 # state NAME PACKAGES-INSTALLED-BEFORE...
 state() {
   local name=$1
   shift
   echo "--- state: $name"
-  local root=$scratch/root-$name
-  cp -a "$base" "$root"
-  cp "${debs[0]}" "$root/tmp/zelmorix.deb"
-  cp "$here/in_clean_root.sh" "$root/tmp/"
-  # A mount namespace of its own: /proc and the shared download cache go
-  # away with it, whatever happens.
-  unshare --mount --pid --fork --mount-proc="$root/proc" bash -c '
-    mount --bind "$1" "$2/var/cache/apt/archives"
-    root=$2
-    shift 2
-    exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-      bash /tmp/in_clean_root.sh "$@"' _ "$cache/archives" "$root" "$@" || fail "$name: see above"
-  rm -rf "$root"
+  bash "$here/on_clean_copy.sh" "$base" "$cache/archives" "${debs[0]}" "$@" || fail "$name: see above"
 }
 
 state none

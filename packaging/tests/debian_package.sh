@@ -4,10 +4,13 @@
 # rather than the classic SDL 1.2, by its names on Debian 12 and 13, and is
 # met on this machine; the files lie in the games layout with the copyright
 # and changelog; the desktop entry starts the launcher by its full path; the
-# game is hardened; the game starts from the unpacked tree.
-# Use: debian_package.sh SOURCE_DIR
+# game is hardened; the game starts from the unpacked tree. The package is
+# the one the packaging tests share, built into BUILT_DIR, the build's
+# output in BUILT_DIR.log (build_package.sh).
+# Use: debian_package.sh SOURCE_DIR BUILT_DIR
 set -euo pipefail
 source=$1
+built=$2
 here=$(dirname "$(readlink -f "$0")")
 . "$here/run_installed.sh"
 
@@ -15,12 +18,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/elsewhere"
 
-bash "$source/packaging/make-deb.sh" "$scratch/out" >"$scratch/build.log" 2>&1 ||
-  { tail -n 40 "$scratch/build.log"; fail "the package did not build"; }
-debs=("$scratch"/out/zelmorix_*.deb)
+debs=("$built"/zelmorix_*.deb)
 [[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "expected one zelmorix .deb, found: ${debs[*]}"
 deb=${debs[0]}
-changes=("$scratch"/out/zelmorix_*.changes)
+changes=("$built"/zelmorix_*.changes)
 
 echo "--- lintian"
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${changes[0]}" \
@@ -90,7 +91,7 @@ if [[ "$(dpkg --print-architecture)" != arm64 && "$(hardening-check --help 2>&1)
   unchecked+=(--nobranchprotection)
 fi
 hardening-check "${unchecked[@]}" "$game" || fail "hardening-check"
-compiles=$(grep -E '^ */usr/bin/c\+\+ .* -c .*/(app|game|menu|objects)/[a-z_]+\.cpp$' "$scratch/build.log")
+compiles=$(grep -E '^ */usr/bin/c\+\+ .* -c .*/(app|game|menu|objects)/[a-z_]+\.cpp$' "$built.log")
 [[ -n "$compiles" ]] || fail "no compile command of the game in the build log"
 if grep -v -e '-D_FORTIFY_SOURCE=2' <<<"$compiles"; then
   fail "compiled without -D_FORTIFY_SOURCE=2"
