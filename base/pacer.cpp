@@ -20,15 +20,24 @@ Duration dueAt(Duration start, long long turn) {
 
 }  // namespace
 
-Pacer::Pacer() : Pacer(steadyNow, sleepUntilSteady) {}
+Pacer::Pacer() : Pacer(steadyNow, sleepUntilSteady, waitForInput) {}
 
 Pacer::Pacer(Now clock, SleepUntil sleep)
-    : now(std::move(clock)), sleepUntil(std::move(sleep)), start(0), turn(0), lateTurns(0) {
+    : Pacer(std::move(clock), std::move(sleep), [](Duration) { return false; }) {}
+
+Pacer::Pacer(Now clock, SleepUntil sleep, AwaitInput await)
+    : now(std::move(clock)),
+      sleepUntil(std::move(sleep)),
+      awaitInput(std::move(await)),
+      start(0),
+      turn(0),
+      lateTurns(0) {
   restart();
 }
 
 // The clock is read once a turn, as before the sleep was to a deadline.
-Pacer::Pacer(const NowMs& nowMs, const SleepMs& sleepMs) : start(0), turn(0), lateTurns(0) {
+Pacer::Pacer(const NowMs& nowMs, const SleepMs& sleepMs)
+    : awaitInput([](Duration) { return false; }), start(0), turn(0), lateTurns(0) {
   auto lastReading = std::make_shared<Duration>(0);
   now = [nowMs, lastReading] {
     *lastReading = std::chrono::milliseconds(nowMs());
@@ -63,4 +72,11 @@ void Pacer::endTurn() {
   } else {
     restart();
   }
+}
+
+void Pacer::endStillTurn() {
+  endTurn();
+  // The turn the player's input wakes is the first of a new schedule: the
+  // time spent waiting was not the loop's to make up.
+  if (awaitInput(STILL_TURN_LONGEST)) restart();
 }

@@ -16,3 +16,5 @@ void sleepUntilSteady(SteadyTime deadline) {
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr) != 0) {
   }
 }
+
+bool waitForInput(SteadyTime /*longest*/) { return false; }

@@ -11,3 +11,8 @@ SteadyTime steadyNow();
 
 // Returns once steadyNow() has reached the deadline (at once when it has).
 void sleepUntilSteady(SteadyTime deadline);
+
+// Returns once the player's next input is queued (at once when some is),
+// or after `longest` at most; true when it waited. The desktop's returns
+// false at once: there a still screen keeps the pace of play.
+bool waitForInput(SteadyTime longest);

@@ -39,7 +39,8 @@ Turn Game::playTurn(bool demo) {
               [this, demo] { return unlessGoOn(updatePass(demo)); },
               [this, demo](const Input& input) { return unlessGoOn(takeInput(input, demo)); },
               nullptr,
-              ScreenSaver::HeldOff};
+              ScreenSaver::HeldOff,
+              nullptr};
 }
 
 Outcome Game::updatePass(bool demo) {

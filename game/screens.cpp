@@ -84,7 +84,8 @@ Outcome Game::waitScreen(SDL_Surface* picture, SDLKey key) {
               if (seen) return Outcome::GoOn;
               return std::nullopt;
             },
-            ScreenSaver::AtWork};
+            ScreenSaver::AtWork,
+            [] { return true; }};
   return runScreen(turn, pacer);
 }
 
@@ -110,7 +111,8 @@ Outcome Game::pauseGame() {
               if (input == PauseInput::Repaint) presentWhole(screen);
               return std::nullopt;
             },
-            ScreenSaver::AtWork};
+            ScreenSaver::AtWork,
+            [] { return true; }};
   Outcome outcome = runScreen(turn, pacer);
   if (outcome != Outcome::GoOn) return outcome;
   takePointer();

@@ -125,7 +125,9 @@ void Menu::runMainMenu(SDL_Surface* screen) {
               drawHoverChanges(screen, MenuScreen::Main);
               return std::nullopt;
             },
-            [&outcome] { return outcome == Outcome::Quit ? unlessGoOn(outcome) : std::nullopt; }};
+            [&outcome] { return outcome == Outcome::Quit ? unlessGoOn(outcome) : std::nullopt; },
+            ScreenSaver::AsItIs,
+            [this] { return still(); }};
   runScreen(turn, pacer);
 }
 
@@ -200,7 +202,9 @@ Outcome Menu::runOptions(SDL_Surface* screen) {
               drawHoverChanges(screen, MenuScreen::Options);
               return unlessGoOn(outcome);
             },
-            nullptr};
+            nullptr,
+            ScreenSaver::AsItIs,
+            [this] { return still(); }};
   return runScreen(turn, pacer);
 }
 

@@ -64,6 +64,8 @@ class Menu {
   const ButtonRow* buttonUnder(MenuScreen shown, const SDL_MouseButtonEvent& press) const;
 
   void refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*) const);
+  // With nothing left to redraw or push, only the player changes the screen.
+  bool still() const { return !screenChanged && !drawnNotShown; }
   void drawMainMenu(SDL_Surface* screen) const;
   // Each returns what the main menu's loop is to do: an action that ends
   // (Quit) or stays (BackToMenu) assigns it, GoOn leaves it as it was.

@@ -21,7 +21,9 @@ std::optional<Outcome> step(const Turn& turn, TurnStep which, Pacer* pacer) {
     case TurnStep::Events: return takeEvents(turn);
     case TurnStep::Decide: return turn.decide ? turn.decide() : std::nullopt;
     case TurnStep::Pace:
-      if (pacer != nullptr) pacer->endTurn();
+      if (pacer == nullptr) return std::nullopt;
+      if (turn.still && turn.still()) pacer->endStillTurn();
+      else pacer->endTurn();
       return std::nullopt;
   }
   return std::nullopt;

@@ -5,7 +5,9 @@
 //   Show    draw and show (play's is a whole pass of the rules and its frame);
 //   Events  every queued event, taken one by one;
 //   Decide  what the events taken come to;
-//   Pace    the wait for the next turn.
+//   Pace    the wait for the next turn; on a screen that is still (nothing on
+//           it moves by itself) the wait may end at the player's next event
+//           too, where the platform can (Pacer::endStillTurn).
 // A step that gives an outcome leaves the screen at once with it; an empty
 // step does nothing. Entering a screen forgets the frame of play that the
 // display surface held: the screen draws over it. An event that asks for a
@@ -32,6 +34,8 @@ struct Turn {
   std::function<std::optional<Outcome>(const Input&)> take;
   Step decide;
   ScreenSaver screenSaver = ScreenSaver::AsItIs;
+  // Whether only the player changes the screen now; never, when empty.
+  std::function<bool()> still;
 };
 
 // A step's answer from an outcome: nothing for GoOn, the screen goes on.

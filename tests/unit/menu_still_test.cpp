@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "menu_fixture.h"
 
@@ -48,6 +49,35 @@ TEST_F(MenuStillTest, TheOptionsScreenRedrawsOnlyAfterAHighlightChangesOrAClick)
   EXPECT_EQ(redraws(testing::internal::GetCapturedStdout()), 3);
   EXPECT_EQ(menu->getLives(), 1);
   EXPECT_EQ(button(ButtonId::Back).getState(), ButtonState::Highlighted);
+}
+
+// Where the platform can, a still turn waits for the player's input; a
+// turn with a redraw still to make or push keeps the pace, or the redraw
+// would wait for the next motion.
+TEST_F(MenuStillTest, OnlyTurnsWithNothingLeftToRedrawOrPushWaitForInput) {
+  std::vector<std::function<void()>> steps = {nothing, nothing, [] { moveOnto(ButtonId::NewGame); },
+                                              nothing, nothing, nothing};
+  std::vector<char> turns;  // P for a paced turn, S for a still one
+  buildMenu();
+  menu->setPacer(Pacer([] { return Pacer::Duration(0); },
+                       [&](Pacer::Duration) {
+                         std::size_t step = turns.size();
+                         turns.push_back('P');
+                         if (step < steps.size()) {
+                           steps[step]();
+                         } else {
+                           pushQuit();
+                         }
+                       },
+                       [&](Pacer::Duration) {
+                         turns.back() = 'S';
+                         return false;
+                       }));
+  testing::internal::CaptureStdout();
+  menu->runMainMenu(display.screen());
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(std::string(turns.begin(), turns.end()), "PSSPPSSS")
+      << "drawn, pushed, still; the highlight, redrawn, pushed, still; the close";
 }
 
 struct WindowEventCase {

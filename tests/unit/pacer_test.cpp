@@ -140,6 +140,76 @@ TEST(Pacer, AMillisecondClockSleepsWholeMillisecondsRoundedUpReadingItOnceATurn)
   EXPECT_EQ(readings, 3);
 }
 
+// A still turn keeps the pace first, then asks for input; a wait for it,
+// however long, is not made up, and a turn with input already queued keeps
+// the schedule.
+TEST(Pacer, AStillTurnWaitsForInputAfterItsDeadlineAndRestartsFromAWait) {
+  struct Case {
+    const char* name;
+    bool waited;
+    Duration inputAfter;  // from the still turn's deadline
+    Duration nextDeadline;
+  };
+  // The still turn was due at the first deadline; a turn woken by input
+  // starts a new schedule there.
+  const Duration stillDue = dueAt(Duration(0), 1);
+  const Case cases[] = {
+      {"input queued", false, Duration(0), dueAt(Duration(0), 2)},
+      {"input after a short wait", true, milliseconds(5), dueAt(stillDue + milliseconds(5), 1)},
+      {"input after a long wait", true, milliseconds(800), dueAt(stillDue + milliseconds(800), 1)},
+      {"no input: the longest wait", true, Pacer::STILL_TURN_LONGEST,
+       dueAt(stillDue + Pacer::STILL_TURN_LONGEST, 1)},
+  };
+  for (const Case& c : cases) {
+    FakeClock clock;
+    std::vector<Duration> askedAt;
+    std::vector<Duration> longest;
+    Pacer pacer([&clock] { return clock.now; },
+                [&clock](Duration deadline) {
+                  clock.deadlines.push_back(deadline);
+                  clock.now = deadline;
+                },
+                [&](Duration most) {
+                  askedAt.push_back(clock.now);
+                  longest.push_back(most);
+                  clock.now += c.inputAfter;
+                  return c.waited;
+                });
+    pacer.endStillTurn();
+    EXPECT_EQ(askedAt, std::vector<Duration>{stillDue}) << c.name;
+    EXPECT_EQ(longest, std::vector<Duration>{Pacer::STILL_TURN_LONGEST}) << c.name;
+    pacer.endTurn();
+    EXPECT_FALSE(pacer.behind()) << c.name;
+    EXPECT_EQ(clock.deadlines, (std::vector<Duration>{stillDue, c.nextDeadline})) << c.name;
+  }
+}
+
+TEST(Pacer, WithoutAnInputWaitAStillTurnIsAnyTurn) {
+  FakeClock clock;
+  clock.overshoot = microseconds(300);
+  Pacer still = clock.pacer();
+  for (int turn = 0; turn < 5; ++turn) still.endStillTurn();
+  std::vector<Duration> stillDeadlines = clock.deadlines;
+  FakeClock other;
+  other.overshoot = microseconds(300);
+  Pacer paced = other.pacer();
+  for (int turn = 0; turn < 5; ++turn) paced.endTurn();
+  EXPECT_EQ(stillDeadlines, other.deadlines);
+
+  Uint32 now = 0;
+  int readings = 0;
+  std::vector<Uint32> sleeps;
+  Pacer coarse([&] { return ++readings, now; },
+               [&](Uint32 ms) {
+                 sleeps.push_back(ms);
+                 now += ms;
+               });
+  readings = 0;
+  for (int turn = 0; turn < 3; ++turn) coarse.endStillTurn();
+  EXPECT_EQ(sleeps, (std::vector<Uint32>{17, 17, 16}));
+  EXPECT_EQ(readings, 3) << "the clock is read once a turn";
+}
+
 TEST(Pacer, UnpacedNeverWaitsAndIsNeverBehind) {
   Pacer pacer = Pacer::unpaced();
   Uint32 before = SDL_GetTicks();

@@ -1,5 +1,6 @@
 """The page in headless Chromium, as a player uses it: the menu as the
-native game draws it, a new game with the pointer locked, the paddle
+native game draws it, still until the player's motion lights a button at
+once, a new game with the pointer locked, the paddle
 steered, a lost focus pausing and P resuming, N and Space to the next level,
 Escape taken by the browser (the game pauses), and Quitter ending the page
 with the closing words and a way to play again. Nothing may be logged as an
@@ -32,6 +33,29 @@ MOST_DIFFERENCE = 4.0
 # little more than the mean.
 MOST_TILE_DIFFERENCE = 8.0
 WAIT = 20  # seconds for anything the page should show
+NEW_GAME_BOX = (250, 270, 550, 326)
+# A timer of this length or longer is none of the game's turns.
+LONG_TIMER = 100
+
+# Before the page's own scripts: the delays of the timers that fired, and
+# those that had fired by the first picture drawn on the game's canvas.
+TIMERS = """
+(() => {
+  const plain = window.setTimeout;
+  const timers = window.__timers = {fired: [], drawn: null};
+  window.setTimeout = function (callback, delay, ...rest) {
+    return plain.call(window, function () {
+      timers.fired.push(delay || 0);
+      return callback.apply(this, arguments);
+    }, delay, ...rest);
+  };
+  const draw = CanvasRenderingContext2D.prototype.drawImage;
+  CanvasRenderingContext2D.prototype.drawImage = function (...args) {
+    if (this.canvas.id === 'screen' && timers.drawn === null) timers.drawn = timers.fired.slice();
+    return draw.apply(this, args);
+  };
+})();
+"""
 
 
 def picture(png):
@@ -99,6 +123,7 @@ class Page:
 
 def play_through(page):
     b = page.browser
+    b.call("Page.addScriptToEvaluateOnNewDocument", source=TIMERS)
     native_menu = Image.open(NATIVE_MENU)
     b.open(page.address)
     page.until(lambda: page.printed("....... Bon Jeu ......."), "the start-up banner")
@@ -109,6 +134,26 @@ def play_through(page):
           % (difference(shot, native_menu), worst_tile(shot, native_menu)), flush=True)
     assert worst_tile(shot, native_menu) <= MOST_TILE_DIFFERENCE, "a part of the menu differs"
     yield "the menu's pixels match the native frame"
+
+    # In the same script as the check that the menu waits for input, so
+    # that no timer of the wait can fire in between.
+    moved = ("(() => { if (!Module.wakeOnInput) return false;"
+             " __timers.fired = []; __timers.drawn = null;"
+             " const r = document.getElementById('screen').getBoundingClientRect();"
+             " document.getElementById('screen').dispatchEvent(new MouseEvent('mousemove',"
+             " {bubbles: true, clientX: r.left + %d * r.width / 800,"
+             " clientY: r.top + %d * r.height / 600})); return true; })()")
+    page.until(lambda: b.evaluate(moved % NEW_GAME), "the still menu waiting for input")
+    unlit = native_menu.crop(NEW_GAME_BOX)
+    page.until_shown(lambda shot: difference(shot, unlit, NEW_GAME_BOX) > 20,
+                     "Nouveau jeu lit under the pointer")
+    fired = b.evaluate("__timers.drawn")
+    assert fired is not None and not any(delay >= LONG_TIMER for delay in fired), \
+        "the highlight waited for a timer, not for the motion: %s" % fired
+    page.until(lambda: b.evaluate(moved % (400, 200)), "the menu waiting for input again")
+    page.until_shown(lambda shot: difference(shot, native_menu) <= MOST_DIFFERENCE,
+                     "the highlight gone off Nouveau jeu")
+    yield "the still menu waits for the player's input, and a motion lights a button at once"
 
     b.click(*NEW_GAME)
     page.until(lambda: page.printed("Le jeu est lancé"), "the game's start message")

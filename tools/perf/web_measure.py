@@ -3,7 +3,8 @@
   - passes a second in play (a demonstration) and the spread of the pass
     interval, from the page's own wake-ups;
   - the processor share of all of Chromium's processes in play and on the
-    still menu, against the native game and its X server in play;
+    still menu, against the native game and its X server in play, and the
+    page's wake-ups a second on the still menu;
   - what the page draws a second in play (blits and their pixels);
   - the bytes a server sends, compressed, for the script, the WebAssembly,
     the pictures and the page;
@@ -132,7 +133,10 @@ def measure_page(site):
                 statistics.median(after_start)
             time.sleep(2)
             pids = lambda: session_pids(b.process.pid)  # noqa: E731
+            b.evaluate("window.__wakes.length = 0, 1")
             figures["browser, still menu (% of a core)"] = share(pids)
+            figures["page's wake-ups a second, still menu"] = \
+                b.evaluate("window.__wakes.length") / SECONDS
             b.click(*DEMO)
             time.sleep(1)
             b.click(*DEMO)  # the ball leaves the paddle
