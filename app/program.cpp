@@ -2,34 +2,14 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <iostream>
-#include <string>
-
-#include "../base/constants.h"
-#include "../base/display.h"
 #include "../base/event_queue.h"
 #include "../base/loaders.h"
-#include "../base/renderer_choice.h"
-#include "../base/server_hold.h"
-#include "../base/window_manager.h"
+#include "../base/message_table.h"
 #include "../menu/menu.h"
-#include "display_probe.h"
+#include "../screen/screen.h"
 #include "focus_click.h"
-#include "video_start.h"
 
 namespace {
-
-void printStartBanner() {
-  std::cout << "Zelmorix - Version 1.0 - Janvier 2003 Orvendal Quintaric" << std::endl;
-  std::cout << std::endl;
-  std::cout << "....... Bon Jeu ......." << std::endl;
-}
-
-void printEndBanner() {
-  std::cout << std::endl;
-  std::cout << "....... Fin du Jeu ......." << std::endl;
-}
 
 // What the task bar and the window switcher show. The game needs no icon:
 // without the file the window simply has none, and nothing is reported.
@@ -40,77 +20,16 @@ void setWindowIcon() {
   SDL_FreeSurface(icon);
 }
 
-// With no display to show on, SDL 2 falls back on a driver that draws
-// into memory only, and the classic SDL 1.2 on one that draws in the
-// terminal: the game would run for ever with no window. A driver named in
-// the environment is taken as asked.
-bool onlyInvisibleDisplay() {
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if (asked != nullptr && *asked != '\0') return false;
-  char name[32] = "";
-  if (SDL_VideoDriverName(name, sizeof name) == nullptr) return false;
-  return !showsWindows(name);
-}
-
-struct X11Verdict {
-  DisplayAnswer answer = DisplayAnswer::Unknown;
-  std::string whyNot;  // why the display cannot be used; empty when it can
-};
-
-// The X11 display, asked when SDL would try it.
-X11Verdict checkX11() {
-  const char* display = std::getenv("DISPLAY");
-  if (!sdlWouldTryX11(display, std::getenv("SDL_VIDEODRIVER"))) return {};
-  DisplayCheck check = checkX11Display(display, DISPLAY_DEADLINE_MS, holdDisplayServer);
-  return X11Verdict{check.answer, displayFailureMessage(display, check)};
-}
-
-SDL_Surface* openScreen(const std::string& whyNotX11) {
-  SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, 0);
-  finishVideoStart();
-  if (screen == nullptr) {
-    std::cout << "Impossible d'ouvrir l'écran : " << SDL_GetError() << std::endl;
-  } else if (onlyInvisibleDisplay()) {
-    if (!whyNotX11.empty()) {
-      std::cout << whyNotX11 << std::endl;
-    } else {
-      std::cout << "Impossible d'ouvrir l'écran : aucun affichage graphique n'est disponible "
-                   "(ni X11 ni Wayland)"
-                << std::endl;
-    }
-    screen = nullptr;
-  }
-  return screen;
-}
-
 }  // namespace
 
 int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   // Built before SDL starts: the menu's pictures are read with no display.
   Menu menu;
-  // Before SDL, which would wait for ever on a display that never answers;
-  // one that answers is held from then until SDL has the screen.
-  const X11Verdict x11 = checkX11();
-  const std::string& whyNotX11 = x11.whyNot;
-  if (x11.answer == DisplayAnswer::Silent) {
-    std::cout << whyNotX11 << std::endl;
-    return 0;
-  }
-  // The renderer is chosen for the X11 display; one that refused the game
-  // is not asked again.
-  if (whyNotX11.empty()) chooseRendererForDisplay();
   letTheFocusingClickThrough();
-  if (startVideo(!whyNotX11.empty()) < 0) {
-    finishVideoStart();
-    releaseDisplayServer();
-    if (!whyNotX11.empty()) std::cout << whyNotX11 << std::endl;
-    std::cout << "Problème dans l'initialisation de la librairie SDL\n" << std::endl;
-    return 0;
-  }
+  if (!startScreen()) return 0;
   keepEventsInOrder();
   setWindowIcon();  // only an icon given before the video mode reaches the window
-  SDL_Surface* screen = openScreen(whyNotX11);
-  releaseDisplayServer();
+  SDL_Surface* screen = openScreen();
   if (screen == nullptr) {
     SDL_Quit();
     return 0;
@@ -120,10 +39,10 @@ int runProgram(const std::function<void(Menu&)>& beforeMainMenu) {
   // options screen can go back to a window.
   if (fullScreenShowsWhole()) toggleFullScreen(screen);
   else menu.startInWindow();
-  printStartBanner();
+  say(Message::StartBanner);
   if (beforeMainMenu) beforeMainMenu(menu);
   menu.runMainMenu(screen);
   SDL_Quit();
-  printEndBanner();
+  say(Message::EndBanner);
   return 0;
 }

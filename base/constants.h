@@ -1,5 +1,9 @@
-// Shared numbers of the play field, its objects and the game's pace.
-// The limits the objects test against are sums and differences of these.
+// Shared numbers of the play field, its objects, the side panel and the
+// game's pace. The limits the objects test against are sums and differences
+// of these. The art generator reads the field's and the panel's numbers from
+// this file too (tools/art/constants.py), so a picture and the game cannot
+// disagree on where the other draws: keep them `constexpr int NAME = ...;`,
+// one a line, made of numbers and names defined above them.
 #pragma once
 
 constexpr int FIELD_EDGE = 7;      // left and top border thickness; x origin of the brick grid
@@ -31,6 +35,19 @@ constexpr int GRID_CELLS = GRID_ROWS * GRID_COLUMNS;
 constexpr const char* LEVEL_ALPHABET = "0abcdefghijklmnopqrstu";
 constexpr int LEVEL_COUNT = 10;
 
+// The side panel's counters, drawn from the digit strip (ten digits of
+// 16 x 23, digit d at x = 16 d): the score's units stand at the right of
+// its well, seven digits at least; lives and level are one digit each.
+constexpr int DIGIT_WIDTH = 16;
+constexpr int DIGIT_HEIGHT = 23;
+constexpr int PANEL_DIGIT_X = 654;
+constexpr int SCORE_Y = 75;
+constexpr int SCORE_MIN_DIGITS = 7;
+constexpr int SCORE_UNITS_X = PANEL_DIGIT_X + DIGIT_WIDTH * (SCORE_MIN_DIGITS - 1);
+constexpr int LIVES_Y = 180;
+constexpr int LEVEL_Y = 285;
+
+// A ball's speed: pixels it moves per pass, times the game's speed factor.
 constexpr int SPEED_STEP_SLOW = 3;
 constexpr int SPEED_STEP_NORMAL = 4;
 constexpr int SPEED_STEP_FAST = 5;
@@ -67,7 +84,9 @@ constexpr int SHOT_RECT_MAX_Y = FIELD_BOTTOM - 2 * SHOT_HALF;
 constexpr int CAPSULE_OFFSET_X = FIELD_EDGE + (BRICK_WIDTH - CAPSULE_WIDTH) / 2;
 constexpr int CAPSULE_OFFSET_Y = GRID_TOP + (BRICK_HEIGHT - CAPSULE_HEIGHT) / 2;
 
-constexpr int SHOOTING_PASSES = 350;  // the shooting paddle lasts this many passes
+// The shooting paddle lasts this many passes (about six seconds at 60 a
+// second): time in the rules is counted in passes, never on the clock.
+constexpr int SHOOTING_PASSES = 350;
 
 // The states keep their numbers: the traces print them.
 enum class BallState { Out = 0, Respawn = 1, Resting = 2, Moving = 3 };

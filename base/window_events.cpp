@@ -1,15 +1,12 @@
 #include "window_events.h"
 
-#include "display.h"
 #include "event_queue.h"
 #include "key_places.h"
 
 bool repaintAsked(const SDL_Event& event) {
   bool back = event.type == SDL_ACTIVEEVENT && event.active.gain == 1 &&
               (event.active.state & (SDL_APPACTIVE | SDL_APPINPUTFOCUS)) != 0;
-  if (event.type != SDL_VIDEOEXPOSE && !back) return false;
-  repaintWhole();
-  return true;
+  return event.type == SDL_VIDEOEXPOSE || back;
 }
 
 bool focusLost(const SDL_Event& event) {

@@ -6,9 +6,9 @@
 // focus back: nothing of it is painted again but what the program sends.
 // On Wayland the title bar and its close button, which libdecor draws
 // beside the window, go when another window opens and closes; only the
-// return of the focus tells of it, and only a push brings them back. On
-// such an event the next whole push sends the whole screen, and the answer
-// is true; a loop that does not push on every turn pushes on that answer.
+// return of the focus tells of it, and only a push brings them back. The
+// screen is told so by whoever takes the event (screen/turn.h), and a loop
+// that does not push on every turn pushes on it.
 bool repaintAsked(const SDL_Event& event);
 
 // The window lost the keyboard or was made an icon: play no one sees.
@@ -18,7 +18,7 @@ bool focusLost(const SDL_Event& event);
 // which reads these and decides only what they mean on its own screen.
 enum class InputKind {
   Quit,       // a close request: the window's, SIGTERM or SIGINT
-  Repaint,    // repaintAsked's events; the repaint is already asked for
+  Repaint,    // repaintAsked's events
   FocusLost,  // focusLost's events
   Key,        // a key pressed
   Press,      // a mouse button pressed
@@ -33,8 +33,8 @@ struct Input {
   SDL_MouseMotionEvent motion{};  // of a Motion: where to, and by how much
 };
 
-// The event's meaning; a repaint event asks for the repaint, as
-// repaintAsked does.
+// The event's meaning. It only reads the event: what a meaning asks of the
+// screen is done by the one who takes it.
 Input translate(const SDL_Event& event);
 
 // The next event waiting (takeEvent), translated; false when none is left.

@@ -1,12 +1,13 @@
 #include "game.h"
 
-#include <iostream>
+#include <iterator>
 
-#include "../base/display.h"
 #include "../base/loaders.h"
+#include "../base/message_table.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
 #include "../objects/grids.h"
+#include "../screen/screen.h"
 
 Game::Game(SDL_Surface* display, int startLives, double factor)
     : ballSpeed(SPEED_STEP_NORMAL * factor),
@@ -25,26 +26,7 @@ Game::Game(SDL_Surface* display, int startLives, double factor)
       balls(),
       shots(),
       screen(display),
-      picBricks(nullptr),
-      picPaddle(nullptr),
-      picBall(nullptr),
-      picDigits(nullptr),
-      picInfoPanel(nullptr),
-      picBorderLeft(nullptr),
-      picBorderRight(nullptr),
-      picBorderMiddle(nullptr),
-      picBorderTop(nullptr),
-      picBorderBottom(nullptr),
-      picBonus(nullptr),
-      picMalus(nullptr),
-      picShot(nullptr),
-      picShootingPaddle(nullptr),
-      picDefeat(nullptr),
-      picVictory(nullptr),
-      picNextLevel(nullptr),
-      picPause(nullptr),
-      pacer(),
-      pushLeftOut(false) {
+      pacer() {
   setUpLevel();
   linkObjects();
   loadPictures();
@@ -62,7 +44,7 @@ Outcome Game::run(bool demo) {
 }
 
 void Game::start() {
-  std::cout << "Le jeu est lancé" << std::endl;
+  say(Message::GameStarted);
   addBall();
 }
 
@@ -84,60 +66,57 @@ void Game::placeBall(int index, double x, double y, int a, int b) {
 
 namespace {
 
-const Uint8 WHITE = 255;
-const Uint8 BLACK = 0;
-
 // A missing picture is reported and left null; the game runs without it.
 SDL_Surface* reported(SDL_Surface* picture) {
-  if (picture == nullptr) std::cout << "Pbm dans le chargement d'image" << std::endl;
+  if (picture == nullptr) say(Message::GamePictureMissing);
   return picture;
 }
 
-SDL_Surface* keyedBmp(const char* path, Uint8 key) {
-  return reported(loadKeyedBmp(path, key, key, key));
-}
-
-SDL_Surface* jpeg(const char* path) { return reported(loadJpeg(path)); }
-
 }  // namespace
 
+// The eighteen pictures of a game, in the order they are read (a missing
+// one is reported in this order). A BMP's key colour is transparent; white
+// for all but the digits, whose strip is drawn on black.
+const Game::Picture Game::PICTURES[] = {
+    {&Game::picBricks, "./images/Brique.jpg", PictureFormat::Jpeg, 0},
+    {&Game::picPaddle, "./images/Raquette.bmp", PictureFormat::KeyedBmp, 255},
+    {&Game::picBall, "./images/Balle.bmp", PictureFormat::KeyedBmp, 255},
+    {&Game::picShootingPaddle, "./images/RaquetteTir.bmp", PictureFormat::KeyedBmp, 255},
+    {&Game::picShot, "./images/Tir.bmp", PictureFormat::KeyedBmp, 255},
+    {&Game::picDigits, "./images/Score.bmp", PictureFormat::KeyedBmp, 0},
+    {&Game::picInfoPanel, "./images/FondInfos.jpg", PictureFormat::Jpeg, 0},
+    {&Game::picBonus, "./images/Bonus.jpg", PictureFormat::Jpeg, 0},
+    {&Game::picMalus, "./images/Malus.jpg", PictureFormat::Jpeg, 0},
+    {&Game::picVictory, "./images/Gagne.jpg", PictureFormat::Jpeg, 0},
+    {&Game::picDefeat, "./images/Perdu.jpg", PictureFormat::Jpeg, 0},
+    {&Game::picNextLevel, "./images/PassageNiveau.jpg", PictureFormat::Jpeg, 0},
+    {&Game::picBorderLeft, "./images/BordureGauche.bmp", PictureFormat::KeyedBmp, 255},
+    {&Game::picBorderRight, "./images/BordureDroite.bmp", PictureFormat::KeyedBmp, 255},
+    {&Game::picBorderMiddle, "./images/BordureMilieu.bmp", PictureFormat::KeyedBmp, 255},
+    {&Game::picBorderTop, "./images/BordureHaut.bmp", PictureFormat::KeyedBmp, 255},
+    {&Game::picBorderBottom, "./images/BordureBas.bmp", PictureFormat::KeyedBmp, 255},
+    {&Game::picPause, "./images/Pause.jpg", PictureFormat::Jpeg, 0},
+};
 void Game::loadPictures() {
+  static_assert(std::size(PICTURES) == GAME_PICTURE_COUNT, "every picture has its row");
   freePictures();
-  picBricks = inFormatOf(jpeg("./images/Brique.jpg"), screen);
-  picPaddle = inFormatOf(keyedBmp("./images/Raquette.bmp", WHITE), screen);
-  picBall = inFormatOf(keyedBmp("./images/Balle.bmp", WHITE), screen);
-  picShootingPaddle = inFormatOf(keyedBmp("./images/RaquetteTir.bmp", WHITE), screen);
-  picShot = inFormatOf(keyedBmp("./images/Tir.bmp", WHITE), screen);
-  picDigits = inFormatOf(keyedBmp("./images/Score.bmp", BLACK), screen);
-  picInfoPanel = inFormatOf(jpeg("./images/FondInfos.jpg"), screen);
-  picBonus = inFormatOf(jpeg("./images/Bonus.jpg"), screen);
-  picMalus = inFormatOf(jpeg("./images/Malus.jpg"), screen);
-  picVictory = inFormatOf(jpeg("./images/Gagne.jpg"), screen);
-  picDefeat = inFormatOf(jpeg("./images/Perdu.jpg"), screen);
-  picNextLevel = inFormatOf(jpeg("./images/PassageNiveau.jpg"), screen);
-  picBorderLeft = inFormatOf(keyedBmp("./images/BordureGauche.bmp", WHITE), screen);
-  picBorderRight = inFormatOf(keyedBmp("./images/BordureDroite.bmp", WHITE), screen);
-  picBorderMiddle = inFormatOf(keyedBmp("./images/BordureMilieu.bmp", WHITE), screen);
-  picBorderTop = inFormatOf(keyedBmp("./images/BordureHaut.bmp", WHITE), screen);
-  picBorderBottom = inFormatOf(keyedBmp("./images/BordureBas.bmp", WHITE), screen);
-  picPause = inFormatOf(jpeg("./images/Pause.jpg"), screen);
-  std::cout << "Chargement des images du jeu effectué." << std::endl;
+  for (const Picture& picture : PICTURES) {
+    SDL_Surface* read = picture.format == PictureFormat::Jpeg
+                            ? loadJpeg(picture.path)
+                            : loadKeyedBmp(picture.path, picture.key, picture.key, picture.key);
+    this->*picture.member = inFormatOf(reported(read), screen);
+  }
+  say(Message::GamePicturesLoaded);
 }
 
 void Game::freePictures() {
-  SDL_Surface** pictures[] = {&picBricks,    &picPaddle,         &picBall,        &picDigits,
-                              &picInfoPanel, &picBorderLeft,     &picBorderRight, &picBorderMiddle,
-                              &picBorderTop, &picBorderBottom,   &picBonus,       &picMalus,
-                              &picShot,      &picShootingPaddle, &picDefeat,      &picVictory,
-                              &picNextLevel, &picPause};
-  for (SDL_Surface** picture : pictures) {
-    SDL_FreeSurface(*picture);
-    *picture = nullptr;
+  for (const Picture& picture : PICTURES) {
+    SDL_FreeSurface(this->*picture.member);
+    this->*picture.member = nullptr;
   }
 }
 
 void Game::clearScreen() {
-  forgetDrawnFrame();
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
   presentWhole(screen);
 }

@@ -7,14 +7,17 @@
 #include "../base/canvas.h"
 #include "../base/constants.h"
 #include "../base/frame_steps.h"
+#include "../base/outcome.h"
 #include "../base/pacer.h"
+#include "../base/window_events.h"
 #include "../objects/ball.h"
 #include "../objects/paddle.h"
 #include "../objects/shot.h"
+#include "../screen/turn.h"
 #include "level_table.h"
-#include "outcome.h"
 
 constexpr int BALL_COUNT = 5;
+constexpr int GAME_PICTURE_COUNT = 18;
 constexpr int SHOT_COUNT = 10;
 // The update list: the side panel, the left and top borders, the brick
 // area and the paddle, then one rectangle per ball, per capsule (one per
@@ -74,6 +77,16 @@ class Game {
   void giveCapsule(CapsuleKind kind) { applyCapsule(kind); }
 
  private:
+  // Where each picture is read from and into which member (game.cpp).
+  enum class PictureFormat { Jpeg, KeyedBmp };
+  struct Picture {
+    SDL_Surface* Game::*member;
+    const char* path;
+    PictureFormat format;
+    Uint8 key;  // the transparent colour of a KeyedBmp, grey level
+  };
+  static const Picture PICTURES[GAME_PICTURE_COUNT];
+
   void linkObjects();
   void loadPictures();
 
@@ -87,15 +100,15 @@ class Game {
   // A pass up to its events; anything but GoOn when a level test ended the game.
   Outcome updatePass(bool demo);
   void autopilot();
-  // Takes every queued event. Losing the focus pauses play, but not the
+  // The shape of a turn of play.
+  Turn playTurn(bool demo);
+  // What one event of play does. Losing the focus pauses play, but not the
   // demonstration.
-  Outcome handleEvents(bool demo);
+  Outcome takeInput(const Input& input, bool demo);
   Outcome handleKey(SDLKey key);
 
   // Drawing: the frame only reads the game.
   void refreshScreen();
-  // The next pass draws its whole frame: something else drew on the screen.
-  void forgetDrawnFrame() { drawnFrameOnScreen = false; }
   void drawInfoPanel(Canvas canvas) const;
   void drawScore(Canvas canvas) const;
   void drawLives(Canvas canvas) const;
@@ -135,7 +148,7 @@ class Game {
   // GoOn when P resumed play.
   Outcome pauseGame();
   enum class PauseInput { None, Repaint, Resume, Close };
-  PauseInput takePauseEvents();
+  static PauseInput withPauseInput(PauseInput taken, const Input& input);
   // Shows a full-screen picture until the key is pressed (GoOn) or the
   // window is closed (Quit).
   Outcome waitScreen(SDL_Surface* picture, SDLKey key);
@@ -143,9 +156,6 @@ class Game {
   // gets the mouse back and the program ends.
   Outcome closeFromWaiting();
   void leaveGame();
-  // The input grab follows the cursor: held while it is hidden.
-  void hideCursor();
-  void showCursor();
   // Fills the display with black and pushes all of it.
   void clearScreen();
   // The shooting paddle's time, counted at the start of every pass.
@@ -155,7 +165,7 @@ class Game {
   void freeLevel();
   void freePictures();
 
-  double ballSpeed;
+  double ballSpeed;  // pixels every moving ball goes per pass
   double speedFactor;
   int score;
   int shownScore;
@@ -165,36 +175,31 @@ class Game {
   int bricksLeft;
   int shotsInFlight;
   bool shootingOn;
-  int shootingTimer;
+  int shootingTimer;  // passes the shooting paddle has lasted
   LevelTable levels;
   Paddle paddle;
   Ball balls[BALL_COUNT];
   Shot shots[SHOT_COUNT];
   SDL_Surface* screen;
-  SDL_Surface* picBricks;
-  SDL_Surface* picPaddle;
-  SDL_Surface* picBall;
-  SDL_Surface* picDigits;
-  SDL_Surface* picInfoPanel;
-  SDL_Surface* picBorderLeft;
-  SDL_Surface* picBorderRight;
-  SDL_Surface* picBorderMiddle;
-  SDL_Surface* picBorderTop;
-  SDL_Surface* picBorderBottom;
-  SDL_Surface* picBonus;
-  SDL_Surface* picMalus;
-  SDL_Surface* picShot;
-  SDL_Surface* picShootingPaddle;
-  SDL_Surface* picDefeat;
-  SDL_Surface* picVictory;
-  SDL_Surface* picNextLevel;
-  SDL_Surface* picPause;
+  SDL_Surface* picBricks = nullptr;
+  SDL_Surface* picPaddle = nullptr;
+  SDL_Surface* picBall = nullptr;
+  SDL_Surface* picDigits = nullptr;
+  SDL_Surface* picInfoPanel = nullptr;
+  SDL_Surface* picBorderLeft = nullptr;
+  SDL_Surface* picBorderRight = nullptr;
+  SDL_Surface* picBorderMiddle = nullptr;
+  SDL_Surface* picBorderTop = nullptr;
+  SDL_Surface* picBorderBottom = nullptr;
+  SDL_Surface* picBonus = nullptr;
+  SDL_Surface* picMalus = nullptr;
+  SDL_Surface* picShot = nullptr;
+  SDL_Surface* picShootingPaddle = nullptr;
+  SDL_Surface* picDefeat = nullptr;
+  SDL_Surface* picVictory = nullptr;
+  SDL_Surface* picNextLevel = nullptr;
+  SDL_Surface* picPause = nullptr;
   Pacer pacer;
-  // A pass behind schedule left out its push.
-  bool pushLeftOut;
-  // The steps of the frame the screen holds, while it holds one of ours,
-  // and the list the next frame is made in.
-  FrameSteps drawnFrame;
-  FrameSteps nextFrame;
-  bool drawnFrameOnScreen = false;
+  // The list each frame is made in, before the screen keeps it.
+  FrameSteps frame;
 };

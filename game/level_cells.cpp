@@ -1,8 +1,7 @@
 #include "level_cells.h"
 
-#include <iostream>
-
 #include "../base/constants.h"
+#include "../base/message_table.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
 #include "../objects/capsule_table.h"
@@ -13,13 +12,13 @@ Brick* makeBrick(char cell, GridCell place, int& bricksLeft) {
     return new Brick(BrickType(cell - 'a' + Soft1), place);
   }
   if (cell == 'j') return new Brick(Indestructible, place);
-  if (cell != '0') std::cout << "Problème dans le tableau de brique de niveau" << std::endl;
+  if (cell != '0') say(Message::BadBrickCell);
   return new Brick(EmptyCell, place);
 }
 
 Capsule* makeCapsule(char cell, GridCell place) {
   if (const CapsuleRow* row = capsuleRowOf(cell))
     return new Capsule(row->kind, row->isBonus, place);
-  if (cell != '0') std::cout << "Problème dans le tableau de bonus de niveau" << std::endl;
+  if (cell != '0') say(Message::BadCapsuleCell);
   return new Capsule(NoCapsule, true, place);
 }

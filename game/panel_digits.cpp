@@ -1,14 +1,6 @@
 #include "panel_digits.h"
 
-namespace {
-
-const int DIGIT_WIDTH = 16;
-const int DIGIT_HEIGHT = 23;
-const int SCORE_UNITS_X = 750;
-const int SCORE_Y = 75;
-const int SCORE_MIN_DIGITS = 7;
-
-}  // namespace
+#include "../base/constants.h"
 
 void blitDigit(SDL_Surface* digits, Canvas canvas, int digit, int x, int y) {
   canvas.place(digits, SDL_Rect{Sint16(DIGIT_WIDTH * digit), 0, DIGIT_WIDTH, DIGIT_HEIGHT}, x, y);

@@ -1,5 +1,5 @@
-// The side panel's numbers, cut from the digit strip: ten digits of 16 x 23,
-// digit d at x = 16 d.
+// The side panel's numbers, cut from the digit strip (its sizes and places
+// in base/constants.h).
 #pragma once
 #include <SDL.h>
 

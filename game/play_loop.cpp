@@ -1,6 +1,5 @@
-#include "../base/pointer.h"
-#include "../base/screen_saver.h"
-#include "../base/window_events.h"
+#include "../screen/screen.h"
+#include "../screen/turn.h"
 #include "game.h"
 
 namespace {
@@ -26,24 +25,22 @@ constexpr int WALL_OFFSET_PART = 3;
 }  // namespace
 
 Outcome Game::playLoop(bool demo) {
-  ScreenSaverHeldOff watched;
-  hideCursor();
+  takePointer();
   pacer.restart();
-  for (;;) {
-    Outcome outcome = updatePass(demo);
-    if (outcome != Outcome::GoOn) return outcome;
-    // The wait comes just before the events, so that what they bring is
-    // drawn at once by the next pass rather than a whole wait later.
-    pacer.endTurn();
-    outcome = handleEvents(demo);
-    if (outcome != Outcome::GoOn) return outcome;
-  }
+  return runScreen(playTurn(demo), pacer);
 }
 
-Outcome Game::playPass(bool demo) {
-  Outcome outcome = updatePass(demo);
-  if (outcome != Outcome::GoOn) return outcome;
-  return handleEvents(demo);
+Outcome Game::playPass(bool demo) { return takeTurn(playTurn(demo)).value_or(Outcome::GoOn); }
+
+// The wait comes just before the events, so that what they bring is drawn
+// at once by the next pass rather than a whole wait later.
+Turn Game::playTurn(bool demo) {
+  return Turn{{TurnStep::Show, TurnStep::Pace, TurnStep::Events},
+              [this, demo] { return unlessGoOn(updatePass(demo)); },
+              [this, demo](const Input& input) { return unlessGoOn(takeInput(input, demo)); },
+              nullptr,
+              ScreenSaver::HeldOff,
+              nullptr};
 }
 
 Outcome Game::updatePass(bool demo) {
@@ -65,38 +62,27 @@ Outcome Game::updatePass(bool demo) {
   return Outcome::GoOn;
 }
 
-Outcome Game::handleEvents(bool demo) {
-  Input input;
-  while (nextInput(input)) {
-    switch (input.kind) {
-      case InputKind::Motion:
-        paddle.moveBy(input.motion.xrel);
-        ballsFollowPaddle();
-        break;
-      case InputKind::Press:
-        launchBalls();
-        fireShot();
-        break;
-      case InputKind::Key: {
-        Outcome outcome = handleKey(input.key);
-        if (outcome != Outcome::GoOn) return outcome;
-        break;
-      }
-      case InputKind::Quit:
-        // The program ends: the cursor stays hidden, but the desktop gets
-        // its mouse back.
-        holdPointer(false);
-        return Outcome::Quit;
-      case InputKind::FocusLost:
-        // Play that no one sees would cost lives; the demonstration plays on.
-        if (!demo) {
-          Outcome outcome = pauseGame();
-          if (outcome != Outcome::GoOn) return outcome;
-        }
-        break;
-      case InputKind::Repaint:
-      case InputKind::Other: break;
-    }
+Outcome Game::takeInput(const Input& input, bool demo) {
+  switch (input.kind) {
+    case InputKind::Motion:
+      paddle.moveBy(input.motion.xrel);
+      ballsFollowPaddle();
+      return Outcome::GoOn;
+    case InputKind::Press:
+      launchBalls();
+      fireShot();
+      return Outcome::GoOn;
+    case InputKind::Key: return handleKey(input.key);
+    case InputKind::Quit:
+      // The program ends: the cursor stays hidden, but the desktop gets
+      // its mouse back.
+      holdPointer(false);
+      return Outcome::Quit;
+    case InputKind::FocusLost:
+      // Play that no one sees would cost lives; the demonstration plays on.
+      return demo ? Outcome::GoOn : pauseGame();
+    case InputKind::Repaint:
+    case InputKind::Other: return Outcome::GoOn;
   }
   return Outcome::GoOn;
 }

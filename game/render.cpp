@@ -2,18 +2,15 @@
 #include <utility>
 #include <vector>
 
-#include "../base/display.h"
 #include "../objects/brick.h"
 #include "../objects/capsule.h"
 #include "../objects/grids.h"
+#include "../screen/screen.h"
 #include "game.h"
 #include "panel_digits.h"
 
 namespace {
 
-const int PANEL_DIGIT_X = 654;
-const int LIVES_Y = 180;
-const int LEVEL_Y = 285;
 // The borders are as thick as the field's edge and lie along the screen's
 // edges: the right one and the panel's bottom one end at the screen's.
 const int BORDER_RIGHT_X = SCREEN_WIDTH - FIELD_EDGE;
@@ -30,27 +27,15 @@ SDL_Rect pictureRect(SDL_Surface* picture) {
 }  // namespace
 
 // Only where this frame's steps differ from those of the frame on the screen
-// is it drawn again; the display then compares only there what it shows.
+// is it drawn again; the screen then compares only there what it shows.
+// Behind schedule the pass keeps the game's time but leaves out its push,
+// the cost that depends on the display.
 void Game::refreshScreen() {
   SDL_Rect rects[UPDATE_RECT_COUNT];
   collectUpdateRects(rects);
-  nextFrame.clear();
-  drawFrame(Canvas(nextFrame));
-  std::vector<SDL_Rect> drawn =
-      redrawChanges(screen, drawnFrameOnScreen ? &drawnFrame : nullptr, nextFrame);
-  std::swap(drawnFrame, nextFrame);
-  drawnFrameOnScreen = true;
-  // Behind schedule the pass keeps the game's time but leaves out its push,
-  // the cost that depends on the display. The next push sends everything
-  // that changed since the last one: the left-out passes' rectangles were
-  // never sent.
-  if (pacer.behind()) {
-    pushLeftOut = true;
-    return;
-  }
-  if (pushLeftOut) presentWhole(screen);
-  else presentRectsDrawnIn(screen, withoutEmptyRects(rects, UPDATE_RECT_COUNT), rects, drawn);
-  pushLeftOut = false;
+  frame.clear();
+  drawFrame(Canvas(frame));
+  showFrame(screen, frame, withoutEmptyRects(rects, UPDATE_RECT_COUNT), rects, pacer.behind());
 }
 
 // An empty rectangle (an unarmed shot, a missing border) refreshes nothing,

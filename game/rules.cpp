@@ -5,7 +5,7 @@
 
 namespace {
 
-const int SCORE_COUNT_STEP = 100;
+const int SCORE_COUNT_STEP = 100;  // points the panel's score counts up per pass
 
 }  // namespace
 

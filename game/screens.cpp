@@ -1,7 +1,8 @@
-#include "../base/display.h"
-#include "../base/pointer.h"
-#include "../base/screen_saver.h"
-#include "../base/window_events.h"
+#include <optional>
+#include <utility>
+
+#include "../screen/screen.h"
+#include "../screen/turn.h"
 #include "game.h"
 
 namespace {
@@ -61,79 +62,81 @@ Outcome Game::showDefeat() {
   return Outcome::BackToMenu;
 }
 
+// A close request ends the program, even after the key in the same turn;
+// everything else is taken and dropped. The turn that sees the key does not
+// wait: the pass it returns to ends that turn itself.
 Outcome Game::waitScreen(SDL_Surface* picture, SDLKey key) {
-  ScreenSaverAtWork waiting;
-  forgetDrawnFrame();
-  for (;;) {
-    SDL_BlitSurface(picture, nullptr, screen, nullptr);
-    presentWhole(screen);
-    bool seen = false;
-    bool closed = false;
-    Input input;
-    // A close request ends the program, even after the key in the same
-    // turn; everything else is taken and dropped.
-    while (nextInput(input)) {
-      if (input.kind == InputKind::Quit) closed = true;
-      if (input.kind == InputKind::Key && input.key == key) seen = true;
-    }
-    if (closed) return closeFromWaiting();
-    // The turn that sees the key does not wait: the pass it returns to ends
-    // that turn itself.
-    if (seen) return Outcome::GoOn;
-    pacer.endStillTurn();
-  }
+  bool seen = false;
+  bool closed = false;
+  Turn turn{{TurnStep::Show, TurnStep::Events, TurnStep::Decide, TurnStep::Pace},
+            [this, picture] {
+              SDL_BlitSurface(picture, nullptr, screen, nullptr);
+              presentWhole(screen);
+              return std::nullopt;
+            },
+            [&seen, &closed, key](const Input& input) {
+              if (input.kind == InputKind::Quit) closed = true;
+              if (input.kind == InputKind::Key && input.key == key) seen = true;
+              return std::nullopt;
+            },
+            [this, &seen, &closed]() -> std::optional<Outcome> {
+              if (closed) return closeFromWaiting();
+              if (seen) return Outcome::GoOn;
+              return std::nullopt;
+            },
+            ScreenSaver::AtWork,
+            [] { return true; }};
+  return runScreen(turn, pacer);
 }
 
+// The pause pushes only when the window asks for it. As on the waiting
+// screens, the pass that opened the pause ends the turn in which it closes.
 Outcome Game::pauseGame() {
-  ScreenSaverAtWork waiting;
-  forgetDrawnFrame();
-  showCursor();
+  givePointerBack();
   SDL_Rect source = {0, 0, PAUSE_WIDTH, PAUSE_HEIGHT};
   SDL_Rect drawn = {PAUSE_X, PAUSE_Y, PAUSE_WIDTH, PAUSE_HEIGHT};
   SDL_BlitSurface(picPause, &source, screen, &drawn);
   presentWhole(screen);
-  for (;;) {
-    PauseInput input = takePauseEvents();
-    if (input == PauseInput::Close) return closeFromWaiting();
-    // As on the waiting screens, the pass that opened the pause ends the
-    // turn in which it closes.
-    if (input == PauseInput::Resume) break;
-    // The only push of the pause is the one the window asks for.
-    if (input == PauseInput::Repaint) presentWhole(screen);
-    pacer.endStillTurn();
-  }
-  hideCursor();
+  PauseInput taken = PauseInput::None;
+  Turn turn{{TurnStep::Events, TurnStep::Decide, TurnStep::Pace},
+            nullptr,
+            [&taken](const Input& input) {
+              taken = withPauseInput(taken, input);
+              return std::nullopt;
+            },
+            [this, &taken]() -> std::optional<Outcome> {
+              PauseInput input = std::exchange(taken, PauseInput::None);
+              if (input == PauseInput::Close) return closeFromWaiting();
+              if (input == PauseInput::Resume) return Outcome::GoOn;
+              if (input == PauseInput::Repaint) presentWhole(screen);
+              return std::nullopt;
+            },
+            ScreenSaver::AtWork,
+            [] { return true; }};
+  Outcome outcome = runScreen(turn, pacer);
+  if (outcome != Outcome::GoOn) return outcome;
+  takePointer();
   SDL_FillRect(screen, &drawn, SDL_MapRGB(screen->format, 0, 0, 0));
   presentWhole(screen);
   return Outcome::GoOn;
 }
 
-// Every queued event is taken; a close request wins over P, P over a repaint.
-Game::PauseInput Game::takePauseEvents() {
-  PauseInput taken = PauseInput::None;
-  Input input;
-  while (nextInput(input)) {
-    if (input.kind == InputKind::Quit) {
-      taken = PauseInput::Close;
-    } else if (input.kind == InputKind::Key && input.key == SDLK_p) {
-      if (taken != PauseInput::Close) taken = PauseInput::Resume;
-    } else if (input.kind == InputKind::Repaint && taken == PauseInput::None) {
-      taken = PauseInput::Repaint;
-    }
+// Of the turn's events, a close request wins over P, P over a repaint.
+Game::PauseInput Game::withPauseInput(PauseInput taken, const Input& input) {
+  if (input.kind == InputKind::Quit) return PauseInput::Close;
+  if (input.kind == InputKind::Key && input.key == SDLK_p) {
+    return taken == PauseInput::Close ? taken : PauseInput::Resume;
   }
+  if (input.kind == InputKind::Repaint && taken == PauseInput::None) return PauseInput::Repaint;
   return taken;
 }
 
 Outcome Game::closeFromWaiting() {
-  showCursor();
+  givePointerBack();
   return Outcome::Quit;
 }
 
 void Game::leaveGame() {
   clearScreen();
-  showCursor();
+  givePointerBack();
 }
-
-void Game::hideCursor() { takePointer(); }
-
-void Game::showCursor() { givePointerBack(); }

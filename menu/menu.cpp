@@ -1,14 +1,12 @@
 #include "menu.h"
 
-#include <iostream>
-
 #include "../base/constants.h"
-#include "../base/display.h"
 #include "../base/loaders.h"
-#include "../base/pointer.h"
+#include "../base/message_table.h"
 #include "../base/window_events.h"
-#include "../base/window_manager.h"
 #include "../game/game.h"
+#include "../screen/screen.h"
+#include "../screen/turn.h"
 
 namespace {
 
@@ -17,9 +15,9 @@ namespace {
 constexpr int POINTER_REST_X = 400;
 constexpr int POINTER_REST_Y = 200;
 
-SDL_Surface* loadLabel(const char* path, const char* message) {
+SDL_Surface* loadLabel(const char* path, Message message) {
   SDL_Surface* picture = loadKeyedBmp(path, 0, 0, 0);
-  if (picture == nullptr) std::cout << message << std::endl;
+  if (picture == nullptr) say(message);
   return picture;
 }
 
@@ -35,14 +33,14 @@ SDL_Rect placeOf(const SDL_Surface* picture, int x, int y) {
 
 // Blits a whole picture with its top-left corner at the rectangle's corner;
 // a failed blit prints the message.
-void blitAt(SDL_Surface* picture, SDL_Surface* screen, const SDL_Rect& rect, const char* message) {
+void blitAt(SDL_Surface* picture, SDL_Surface* screen, const SDL_Rect& rect, Message message) {
   SDL_Rect place = rect;
-  if (SDL_UpperBlit(picture, nullptr, screen, &place) < 0) std::cout << message << std::endl;
+  if (SDL_UpperBlit(picture, nullptr, screen, &place) < 0) say(message);
 }
 
 void blitBackground(SDL_Surface* picture, SDL_Surface* screen) {
   if (SDL_UpperBlit(picture, nullptr, screen, nullptr) < 0) {
-    std::cout << "Problème de dans l'affichage image fond" << std::endl;
+    say(Message::MenuBackgroundNotShown);
   }
 }
 
@@ -67,7 +65,7 @@ Menu::Menu()
       screenChanged(true),
       drawnNotShown(true) {
   picBackground = loadJpeg("./images/FondMenu.jpg");
-  if (picBackground == nullptr) std::cout << "Pbm dans le chargement d'image fond" << std::endl;
+  if (picBackground == nullptr) say(Message::MenuBackgroundMissing);
   loadLabelPictures();
   placePictures();
   createButtons();
@@ -85,10 +83,10 @@ Menu::~Menu() {
 }
 
 void Menu::loadLabelPictures() {
-  picTitle = loadLabel("./images/Titre.bmp", "Pbm dans le chargement d'image t ");
-  picDifficultyLabel = loadLabel("./images/Difficulte.bmp", "Pbm dans le chargement d'image t1");
-  picSpeedLabel = loadLabel("./images/Vitesse.bmp", "Pbm dans le chargement d'image t2");
-  picDisplayLabel = loadLabel("./images/Affichage.bmp", "Pbm dans le chargement d'image t3");
+  picTitle = loadLabel("./images/Titre.bmp", Message::MenuTitleMissing);
+  picDifficultyLabel = loadLabel("./images/Difficulte.bmp", Message::LivesLabelMissing);
+  picSpeedLabel = loadLabel("./images/Vitesse.bmp", Message::SpeedLabelMissing);
+  picDisplayLabel = loadLabel("./images/Affichage.bmp", Message::DisplayLabelMissing);
 }
 
 void Menu::placePictures() {
@@ -108,24 +106,29 @@ void Menu::fitPicturesTo(const SDL_Surface* screen) {
 
 // ---- Main menu ----
 
+// The outcome is looked at only once the queue is empty and the turn has
+// waited: with several presses queued in one turn, the last action that
+// assigns it decides.
 void Menu::runMainMenu(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
   Outcome outcome = Outcome::BackToMenu;
-  // The outcome is looked at only here, once the queue is empty: with
-  // several presses queued in one turn, the last action that assigns it
-  // decides.
   screenChanged = true;
-  while (outcome != Outcome::Quit) {
-    refreshIfChanged(screen, &Menu::drawMainMenu);
-    Input input;
-    while (nextInput(input)) {
-      Outcome assigned = handleMainEvent(screen, input);
-      if (assigned != Outcome::GoOn) outcome = assigned;
-      drawHoverChanges(screen, MenuScreen::Main);
-    }
-    endTurn();
-  }
+  Turn turn{{TurnStep::Show, TurnStep::Events, TurnStep::Pace, TurnStep::Decide},
+            [this, screen] {
+              refreshIfChanged(screen, &Menu::drawMainMenu);
+              return std::nullopt;
+            },
+            [this, screen, &outcome](const Input& input) {
+              Outcome assigned = handleMainEvent(screen, input);
+              if (assigned != Outcome::GoOn) outcome = assigned;
+              drawHoverChanges(screen, MenuScreen::Main);
+              return std::nullopt;
+            },
+            [&outcome] { return outcome == Outcome::Quit ? unlessGoOn(outcome) : std::nullopt; },
+            ScreenSaver::AsItIs,
+            [this] { return still(); }};
+  runScreen(turn, pacer);
 }
 
 // A still screen is neither redrawn nor pushed. A turn after a change shows
@@ -138,18 +141,9 @@ void Menu::refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*
   screenChanged = false;
 }
 
-// With nothing left to redraw or push, only the player changes the screen.
-void Menu::endTurn() {
-  if (screenChanged || drawnNotShown) {
-    pacer.endTurn();
-  } else {
-    pacer.endStillTurn();
-  }
-}
-
 void Menu::drawMainMenu(SDL_Surface* screen) const {
   blitBackground(picBackground, screen);
-  blitAt(picTitle, screen, titleRect, "Problème de dans l'affichage image titre");
+  blitAt(picTitle, screen, titleRect, Message::MenuTitleNotShown);
   drawButtons(screen, MenuScreen::Main);
 }
 
@@ -193,28 +187,32 @@ Outcome Menu::playGame(SDL_Surface* screen, bool demo) {
 
 // ---- Options screen ----
 
+// A return leaves the rest of the queue to the main menu.
 Outcome Menu::runOptions(SDL_Surface* screen) {
   fitPicturesTo(screen);
   pacer.restart();
   screenChanged = true;
-  for (;;) {
-    refreshIfChanged(screen, &Menu::drawOptions);
-    // A return leaves the rest of the queue to the main menu.
-    Input input;
-    while (nextInput(input)) {
-      Outcome outcome = handleOptionsEvent(screen, input);
-      drawHoverChanges(screen, MenuScreen::Options);
-      if (outcome != Outcome::GoOn) return outcome;
-    }
-    endTurn();
-  }
+  Turn turn{{TurnStep::Show, TurnStep::Events, TurnStep::Pace},
+            [this, screen] {
+              refreshIfChanged(screen, &Menu::drawOptions);
+              return std::nullopt;
+            },
+            [this, screen](const Input& input) {
+              Outcome outcome = handleOptionsEvent(screen, input);
+              drawHoverChanges(screen, MenuScreen::Options);
+              return unlessGoOn(outcome);
+            },
+            nullptr,
+            ScreenSaver::AsItIs,
+            [this] { return still(); }};
+  return runScreen(turn, pacer);
 }
 
 void Menu::drawOptions(SDL_Surface* screen) const {
   blitBackground(picBackground, screen);
-  blitAt(picDifficultyLabel, screen, difficultyLabelRect, "Problème de dans l'affichage image t1");
-  blitAt(picSpeedLabel, screen, speedLabelRect, "Problème de dans l'affichage image t2 ");
-  blitAt(picDisplayLabel, screen, displayLabelRect, "Problème de dans l'affichage_image t3");
+  blitAt(picDifficultyLabel, screen, difficultyLabelRect, Message::LivesLabelNotShown);
+  blitAt(picSpeedLabel, screen, speedLabelRect, Message::SpeedLabelNotShown);
+  blitAt(picDisplayLabel, screen, displayLabelRect, Message::DisplayLabelNotShown);
   drawButtons(screen, MenuScreen::Options);
 }
 

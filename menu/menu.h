@@ -8,9 +8,9 @@
 #include <bitset>
 #include <memory>
 
+#include "../base/outcome.h"
 #include "../base/pacer.h"
 #include "../base/window_events.h"
-#include "../game/outcome.h"
 #include "buttons.h"
 #include "sub_menu.h"
 
@@ -64,7 +64,8 @@ class Menu {
   const ButtonRow* buttonUnder(MenuScreen shown, const SDL_MouseButtonEvent& press) const;
 
   void refreshIfChanged(SDL_Surface* screen, void (Menu::*draw)(SDL_Surface*) const);
-  void endTurn();
+  // With nothing left to redraw or push, only the player changes the screen.
+  bool still() const { return !screenChanged && !drawnNotShown; }
   void drawMainMenu(SDL_Surface* screen) const;
   // Each returns what the main menu's loop is to do: an action that ends
   // (Quit) or stays (BackToMenu) assigns it, GoOn leaves it as it was.

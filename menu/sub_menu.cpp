@@ -1,8 +1,7 @@
 #include "sub_menu.h"
 
-#include <iostream>
-
 #include "../base/loaders.h"
+#include "../base/message_table.h"
 
 SubMenu::SubMenu(const char* normalFile, const char* highlightedFile)
     : x(0),
@@ -14,7 +13,7 @@ SubMenu::SubMenu(const char* normalFile, const char* highlightedFile)
       picHighlighted(readBmp(highlightedFile)),
       picCurrent(nullptr) {
   if (picNormal == nullptr || picHighlighted == nullptr) {
-    std::cout << "Probleme dans SubMenu pour charger l'image" << std::endl;
+    say(Message::ButtonPictureMissing);
   }
   setKey(picNormal, 0, 0, 0);
   setKey(picHighlighted, 0, 0, 0);
@@ -41,7 +40,7 @@ void SubMenu::draw(SDL_Surface* screen) const {
   SDL_Rect source = {0, 0, Uint16(width), Uint16(height)};
   SDL_Rect place = {Sint16(x), Sint16(y), 0, 0};
   if (SDL_UpperBlit(picCurrent, &source, screen, &place) < 0) {
-    std::cout << "Problème de dans l'affichage_image" << std::endl;
+    say(Message::ButtonNotShown);
   }
 }
 

@@ -1,7 +1,8 @@
 // Every capsule kind in one row: how a level names it, where its picture
 // is, what it does when caught and how the side panel's legend shows it.
-// The art generator reads this table too (tools/art/capsule_table.py), so a
-// new kind is one row here and a sign in tools/art/capsules.py.
+// The art generator reads this table too (tools/art/capsule_table.py reads
+// the rows below by their shape: keep one row a line, in this order of
+// fields), so a new kind is one row here and a sign in tools/art/capsules.py.
 #pragma once
 #include <cstdint>
 
@@ -26,8 +27,10 @@ struct CapsuleRow {
   bool isBonus;  // the family: the bonus sheet, else the penalty sheet
   int cell;      // the picture's cell in its family's sheet, from 0
   CapsuleEffect effect;
-  int points;          // what AddScore adds; 0 for the other effects
-  const char* legend;  // the side panel's line, UTF-8
+  int points;  // what AddScore adds; 0 for the other effects
+  // The side panel's line, UTF-8. The game never draws it: the art draws
+  // it into the panel's picture (tools/art/panel.py), read from this table.
+  const char* legend;
   std::uint32_t body;  // the picture's body colour, 0xRRGGBB
   std::uint32_t sign;  // the colour of the sign drawn on it
 };

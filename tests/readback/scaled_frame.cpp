@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "base/frame_scale.h"
+#include "screen/frame_scale.h"
 
 namespace {
 

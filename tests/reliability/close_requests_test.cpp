@@ -1,5 +1,5 @@
-// The window's close request on every screen ends the program: the menus,
-// play, the pause and the waiting screens.
+// The window's close request ends the program from the menus and from play
+// (the pause and the waiting screens: CloseOnWaiting in the unit tests).
 #include <gtest/gtest.h>
 
 #include "fixture.h"
@@ -27,8 +27,9 @@ TEST_F(CloseOnMenus, EndsTheProgramFromTheOptionsScreen) {
   EXPECT_LT(turns, 2000);
 }
 
-// In play, the watch answers no screen here: the keys that end them are
-// queued behind the close request, which must win over them.
+// In play, the watch answers no screen here. The pause and the waiting
+// screens, with the close request before, after or without their key, are
+// one table of cases: CloseOnWaiting in the unit tests.
 class CloseInGame : public testing::Test {
  protected:
   WatchedGame field{1};
@@ -41,47 +42,6 @@ TEST_F(CloseInGame, DuringPlayEndsTheProgramAtOnce) {
   queue(motionEvent(400, 300, 50));
   EXPECT_EQ(field.pass(), Outcome::Quit);
   EXPECT_EQ(queuedEventCount(), 1);  // the motion behind it is left
-}
-
-TEST_F(CloseInGame, DuringThePauseEndsTheProgram) {
-  queue(keyEvent(SDLK_p));
-  queue(quitEvent());
-  queue(keyEvent(SDLK_p));
-  EXPECT_EQ(field.pass(), Outcome::Quit);
-  EXPECT_EQ(queuedEventCount(), 0);
-}
-
-TEST_F(CloseInGame, OnTheNextLevelScreenEndsTheProgram) {
-  queue(keyEvent(SDLK_n));
-  ASSERT_EQ(field.pass(), Outcome::GoOn);
-  queue(quitEvent());
-  queue(keyEvent(SDLK_SPACE));
-  EXPECT_EQ(field.pass(), Outcome::Quit);
-  EXPECT_EQ(field.game().getLevel(), 1);
-  EXPECT_EQ(queuedEventCount(), 0);
-}
-
-TEST_F(CloseInGame, OnTheVictoryScreenEndsTheProgram) {
-  for (int level = 1; level < LEVEL_COUNT; ++level) {
-    queue(keyEvent(SDLK_n));
-    ASSERT_EQ(field.pass(), Outcome::GoOn);
-    queue(keyEvent(SDLK_SPACE));
-    ASSERT_EQ(field.pass(), Outcome::GoOn);
-  }
-  ASSERT_EQ(field.game().getLevel(), LEVEL_COUNT - 1);
-  queue(keyEvent(SDLK_n));
-  ASSERT_EQ(field.pass(), Outcome::GoOn);
-  queue(quitEvent());
-  queue(keyEvent(SDLK_ESCAPE));
-  EXPECT_EQ(field.pass(), Outcome::Quit);
-}
-
-TEST_F(CloseInGame, OnTheDefeatScreenEndsTheProgram) {
-  field.game().placeBall(0, 100, 590, 0, 1);
-  queue(quitEvent());
-  queue(keyEvent(SDLK_ESCAPE));
-  EXPECT_EQ(field.pass(), Outcome::Quit);
-  EXPECT_EQ(field.game().getLives(), 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // X server: the pushes that send only what changed must leave on the
 // screen exactly what whole pushes and plain rectangle pushes would.
 // Runs under Xvfb (see CMakeLists.txt), with SDL's X11 driver.
-#include "base/display.h"
+#include "screen/display.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "objects/capsule_table.h"
 #include "support.h"
 
 using namespace testsupport;
@@ -48,7 +50,7 @@ int SoakPlayer::steer(const Game& game) {
 PassPlan SoakPlayer::queuePass(Game& game) {
   PassPlan plan = {false, false, false, false, -1};
   if (chance(400)) {
-    plan.giftKind = int(below(11));
+    plan.giftKind = int(below(std::size(CAPSULE_TABLE)));
     game.giveCapsule(CapsuleKind(plan.giftKind));
   }
   int motions = chance(3) ? 0 : 1 + int(below(3));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/pointer.h"
+#include "screen/pointer.h"
 
 namespace testsupport {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/outcome.h"
+#include "base/outcome.h"
 
 // Outcomes by name in the tests' messages.
 std::ostream& operator<<(std::ostream& out, Outcome outcome);

@@ -221,7 +221,7 @@ TEST(ArtLegibility, ShotFillsItsCellAndStandsOutOnEveryBrick) {
   // much darker than the brick's face: hue alone does not read on gold.
   Picture bricks("Brique.jpg");
   ASSERT_TRUE(bricks.loaded());
-  for (int type = 1; type <= 10; ++type) {
+  for (int type = Soft1; type <= Indestructible; ++type) {
     double face = 0;
     int n = 0;
     for (int y = 5; y < 25; ++y) {

@@ -33,16 +33,26 @@ struct Size {
   int w, h;
 };
 
+// A capsule sheet holds one cell for each kind of its family in the table.
+int sheetWidth(bool bonus) {
+  int cells = 0;
+  for (const CapsuleRow& row : CAPSULE_TABLE) cells += row.isBonus == bonus;
+  return cells * CAPSULE_WIDTH;
+}
+
 // Exact sizes: the sheets' cells, the panel cut at 193 x 600, the borders at
 // their places and the full screens.
+// clang-format off
 const std::vector<Size> EXACT = {
     {"Brique.jpg", 550, 30},         {"Raquette.bmp", 225, 15},   {"RaquetteTir.bmp", 225, 15},
     {"Balle.bmp", 12, 12},           {"Tir.bmp", 10, 10},         {"Score.bmp", 160, 23},
-    {"FondInfos.jpg", 200, 607},     {"Bonus.jpg", 192, 15},      {"Malus.jpg", 72, 15},
+    {"FondInfos.jpg", 200, 607},
+    {"Bonus.jpg", sheetWidth(true), 15},                          {"Malus.jpg", sheetWidth(false), 15},
     {"BordureGauche.bmp", 7, 600},   {"BordureHaut.bmp", 800, 7}, {"BordureDroite.bmp", 7, 600},
     {"BordureMilieu.bmp", 7, 586},   {"BordureBas.bmp", 193, 7},  {"Pause.jpg", 400, 200},
     {"PassageNiveau.jpg", 800, 600}, {"Gagne.jpg", 800, 600},     {"Perdu.jpg", 800, 600},
     {"FondMenu.jpg", 800, 600},      {"Icone.bmp", 64, 64}};
+// clang-format on
 
 // Upper bounds: the title and labels must stay clear of what lies below them.
 const std::vector<Size> AT_MOST = {{"Titre.bmp", 656, 210},

@@ -9,6 +9,7 @@
 #include "game_on_display.h"
 #include "objects/brick.h"
 #include "objects/capsule.h"
+#include "objects/capsule_table.h"
 #include "objects/grids.h"
 
 using testsupport::PlayedGame;
@@ -96,6 +97,8 @@ TEST(GameStart, PrintsItsMessageAndPutsBallZeroAloneIntoPlay) {
   EXPECT_EQ(game->getBall(0).getState(), BallState::Resting);
 }
 
+// The counts are an independent reference, taken from the built-in levels
+// by hand, not computed from the level table.
 TEST(GameLevels, EachLevelCountsItsBreakableBricksAndFillsEveryCell) {
   const int bricksLeft[LEVEL_COUNT] = {72, 72, 72, 62, 80, 46, 40, 44, 50, 84};
   const int capsules[LEVEL_COUNT] = {23, 36, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -113,7 +116,7 @@ TEST(GameLevels, EachLevelCountsItsBreakableBricksAndFillsEveryCell) {
 TEST(GameLevels, EveryCapsuleSitsUnderABreakableBrickOfItsOwnCell) {
   PlayedGame game;
   game->start();
-  for (int level = 0; level < 2; ++level) {
+  for (int level = 0; level < LEVEL_COUNT; ++level) {
     if (level > 0) clearLevel(game);
     for (int cell = 0; cell < GRID_CELLS; ++cell) {
       const Capsule* capsule = capsuleGrid[cell];
@@ -122,7 +125,7 @@ TEST(GameLevels, EveryCapsuleSitsUnderABreakableBrickOfItsOwnCell) {
       EXPECT_TRUE(type >= Soft1 && type <= Precious3) << "level " << level << " cell " << cell;
       EXPECT_EQ(capsule->getX(), cell % GRID_COLUMNS * BRICK_WIDTH + CAPSULE_OFFSET_X);
       EXPECT_EQ(capsule->getY(), cell / GRID_COLUMNS * BRICK_HEIGHT + CAPSULE_OFFSET_Y);
-      EXPECT_EQ(capsule->getIsBonus(), capsule->getKind() <= ShootingPaddle);
+      EXPECT_EQ(capsule->getIsBonus(), capsuleRow(capsule->getKind())->isBonus);
     }
   }
 }
@@ -130,7 +133,8 @@ TEST(GameLevels, EveryCapsuleSitsUnderABreakableBrickOfItsOwnCell) {
 TEST(GameLevels, TheTableHoldsTheBuiltInCharactersRowByRow) {
   LevelTable table;
   // Spot checks at the corners and edges of rows, where an off-by-one in the
-  // layout would show.
+  // layout would show: the characters are an independent reference, read
+  // from the built-in levels by hand.
   EXPECT_EQ(table.brickCharAt(0, 0), 'g');
   EXPECT_EQ(table.brickCharAt(95, 0), 'a');
   EXPECT_EQ(table.capsuleCharAt(0, 0), 'r');
@@ -189,6 +193,8 @@ TEST(GameLevels, DestroyingAGameEmptiesTheGridsAndASecondGameFillsThemAnew) {
 
 TEST(LevelCells, MapsEveryCharacterOfTheAlphabetAndReportsAnyOther) {
   int counted = 0;
+  // The bricks' letters, an independent reference: 0 and a to j are the
+  // types 0 to 10.
   const std::string bricks = "0abcdefghij";
   for (size_t type = 0; type < bricks.size(); ++type) {
     Brick* brick = makeBrick(bricks[type], GridCell{7, 11}, counted);
@@ -199,13 +205,16 @@ TEST(LevelCells, MapsEveryCharacterOfTheAlphabetAndReportsAnyOther) {
     delete brick;
   }
   EXPECT_EQ(counted, 9) << "only a to i are counted";
-  const std::string capsules = "klmnopqrstu";
-  for (size_t kind = 0; kind < capsules.size(); ++kind) {
-    Capsule* capsule = makeCapsule(capsules[kind], GridCell{0, 0});
-    EXPECT_EQ(capsule->getKind(), int(kind));
-    EXPECT_EQ(capsule->getIsBonus(), kind < 8);
+  // The level alphabet names the kinds in their order after the bricks' j.
+  for (const CapsuleRow& row : CAPSULE_TABLE) {
+    EXPECT_EQ(row.letter, 'k' + int(row.kind)) << row.legend;
+    Capsule* capsule = makeCapsule(row.letter, GridCell{0, 0});
+    EXPECT_EQ(capsule->getKind(), row.kind);
+    EXPECT_EQ(capsule->getIsBonus(), row.isBonus);
     delete capsule;
   }
+  EXPECT_EQ(std::string(LEVEL_ALPHABET).back(), 'k' + int(std::size(CAPSULE_TABLE)) - 1)
+      << "every letter of the alphabet after j names a kind";
   Capsule* none = makeCapsule('0', GridCell{0, 0});
   EXPECT_EQ(none->getKind(), NoCapsule);
   delete none;

@@ -3,10 +3,10 @@
 // demonstration's autopilot.
 #include <gtest/gtest.h>
 
-#include "base/display.h"
-#include "base/screen_saver.h"
 #include "case_names.h"
 #include "game_on_display.h"
+#include "screen/display.h"
+#include "screen/screen_saver.h"
 
 using testsupport::activeEvent;
 using testsupport::aimBall;

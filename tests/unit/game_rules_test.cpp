@@ -5,6 +5,7 @@
 #include "game_on_display.h"
 #include "objects/brick.h"
 #include "objects/capsule.h"
+#include "objects/capsule_table.h"
 #include "objects/grids.h"
 
 using testsupport::aimBall;
@@ -165,7 +166,9 @@ TEST(CapsuleEffects, TwoReversingCapsulesRestoreTheControls) {
 
 TEST(CapsuleEffects, AnUnknownKindChangesNothing) {
   StartedGame game;
-  for (int kind : {int(NoCapsule), 11, 1000}) game->giveCapsule(CapsuleKind(kind));
+  // No kind, the first past the table's last, and one far beyond.
+  for (int kind : {int(NoCapsule), int(std::size(CAPSULE_TABLE)), 1000})
+    game->giveCapsule(CapsuleKind(kind));
   EXPECT_EQ(game->getScore(), 0);
   EXPECT_EQ(game->getLives(), 3);
   EXPECT_EQ(game->getBallsInPlay(), 1);

@@ -207,19 +207,24 @@ TEST(WaitingScreens, AMissingPictureKeepsWhatTheDisplayShowedAndStillWaits) {
 }
 
 // A close request on the pause and the waiting screens ends the program as
-// in play, and wins over the screen's key taken in the same turn.
+// in play, and wins over the screen's key taken in the same turn: come in the
+// screen's first turn, or queued before the pass that opens the screen (which
+// then takes them in its first turn, ending no turn).
 enum class Waiting { Pause, NextLevel, Victory, Defeat };
 enum class Order { CloseAlone, KeyThenClose, CloseThenKey };
+enum class When { InItsFirstTurn, QueuedBefore };
 
 struct CloseCase {
   Waiting screen;
   Order order;
+  When when;
 };
 
 void PrintTo(const CloseCase& c, std::ostream* out) {
   const char* screens[] = {"pause", "next level", "victory", "defeat"};
   const char* orders[] = {"close alone", "key then close", "close then key"};
-  *out << screens[int(c.screen)] << ", " << orders[int(c.order)];
+  const char* whens[] = {"in its first turn", "queued before"};
+  *out << screens[int(c.screen)] << ", " << orders[int(c.order)] << ", " << whens[int(c.when)];
 }
 
 class CloseOnWaiting : public testing::TestWithParam<CloseCase> {};
@@ -242,36 +247,54 @@ SDLKey openNext(ScreensGame& game, Waiting screen) {
   return SDLK_UNKNOWN;
 }
 
+// The colour each screen's picture shows at the screen's middle.
+Uint16 pictureColour(ScreensGame& game, Waiting screen) {
+  switch (screen) {
+    case Waiting::Pause: return game.colour(255, 255, 0);
+    case Waiting::NextLevel: return game.colour(0, 0, 255);
+    case Waiting::Victory: return game.colour(0, 255, 0);
+    case Waiting::Defeat: return game.colour(255, 0, 0);
+  }
+  return 0;
+}
+
+void pushCloseAndKey(Order order, SDLKey key) {
+  if (order == Order::KeyThenClose) pushKey(key);
+  testsupport::pushQuit();
+  if (order == Order::CloseThenKey) pushKey(key);
+}
+
 TEST_P(CloseOnWaiting, EndsTheProgramWithTheMouseGivenBack) {
   const CloseCase& c = GetParam();
   ScreensGame game(c.screen == Waiting::Defeat ? 1 : 3);
   SDLKey key = openNext(game, c.screen);
-  Uint32 shownBefore = 0;
+  if (c.when == When::QueuedBefore) pushCloseAndKey(c.order, key);
   game.driver.onTurn = [&](int turn) {
-    if (turn != 1) return;
-    shownBefore = game.shown();
-    if (c.order == Order::KeyThenClose) pushKey(key);
-    testsupport::pushQuit();
-    if (c.order == Order::CloseThenKey) pushKey(key);
+    if (turn == 1 && c.when == When::InItsFirstTurn) pushCloseAndKey(c.order, key);
   };
   EXPECT_EQ(game->playPass(0), Outcome::Quit);
-  EXPECT_EQ(game.driver.turns(), 1);
-  EXPECT_EQ(game.shown(), shownBefore) << "the screen stays as it was";
+  EXPECT_EQ(game.driver.turns(), c.when == When::InItsFirstTurn ? 1 : 0);
+  EXPECT_EQ(game.shown(), pictureColour(game, c.screen)) << "the screen stays as it was";
   EXPECT_TRUE(testsupport::cursorShown());
   EXPECT_FALSE(testsupport::inputGrabbed());
   SDL_Event event;
   EXPECT_EQ(SDL_PollEvent(&event), 0) << "the screen took every event";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CloseOnWaiting,
-                         testing::Values(CloseCase{Waiting::Pause, Order::CloseAlone},
-                                         CloseCase{Waiting::Pause, Order::KeyThenClose},
-                                         CloseCase{Waiting::Pause, Order::CloseThenKey},
-                                         CloseCase{Waiting::NextLevel, Order::CloseAlone},
-                                         CloseCase{Waiting::NextLevel, Order::KeyThenClose},
-                                         CloseCase{Waiting::Victory, Order::KeyThenClose},
-                                         CloseCase{Waiting::Defeat, Order::CloseAlone},
-                                         CloseCase{Waiting::Defeat, Order::KeyThenClose}),
-                         testsupport::NamedByValue());
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CloseOnWaiting,
+    testing::Values(CloseCase{Waiting::Pause, Order::CloseAlone, When::InItsFirstTurn},
+                    CloseCase{Waiting::Pause, Order::KeyThenClose, When::InItsFirstTurn},
+                    CloseCase{Waiting::Pause, Order::CloseThenKey, When::InItsFirstTurn},
+                    CloseCase{Waiting::Pause, Order::CloseThenKey, When::QueuedBefore},
+                    CloseCase{Waiting::NextLevel, Order::CloseAlone, When::InItsFirstTurn},
+                    CloseCase{Waiting::NextLevel, Order::KeyThenClose, When::InItsFirstTurn},
+                    CloseCase{Waiting::NextLevel, Order::CloseThenKey, When::QueuedBefore},
+                    CloseCase{Waiting::Victory, Order::KeyThenClose, When::InItsFirstTurn},
+                    CloseCase{Waiting::Victory, Order::CloseThenKey, When::QueuedBefore},
+                    CloseCase{Waiting::Defeat, Order::CloseAlone, When::InItsFirstTurn},
+                    CloseCase{Waiting::Defeat, Order::KeyThenClose, When::InItsFirstTurn},
+                    CloseCase{Waiting::Defeat, Order::CloseThenKey, When::QueuedBefore}),
+    testsupport::NamedByValue());
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/constants.h"
 #include "case_names.h"
@@ -15,34 +16,52 @@ namespace {
 
 using testsupport::expectRect;
 
-struct SheetCase {
-  int kind;
-  int isBonus;
+// Where each kind's picture lies, as the rules lay out the two sheets: an
+// independent reference, written here rather than read from the capsule
+// table, so that a row of the table with a wrong family or cell fails.
+struct SheetPlace {
+  CapsuleKind kind;
+  bool isBonus;
   int sourceX;
 };
+const SheetPlace SHEET_LAYOUT[] = {
+    {Points1000, true, 0},       {Points5000, true, 24},      {Points10000, true, 48},
+    {ExtraLife, true, 72},       {WiderPaddle, true, 96},     {SlowerBalls, true, 120},
+    {ExtraBall, true, 144},      {ShootingPaddle, true, 168}, {ReversedControls, false, 0},
+    {NarrowerPaddle, false, 24}, {FasterBalls, false, 48}};
 
-void PrintTo(const SheetCase& c, std::ostream* out) { *out << "kind " << c.kind; }
-
-class CapsuleSheetTest : public ::testing::TestWithParam<SheetCase> {};
-
-TEST_P(CapsuleSheetTest, KindGivesItsCellInItsSheet) {
-  const SheetCase& c = GetParam();
-  const Capsule capsule(CapsuleKind(c.kind), c.isBonus == 1, GridCell{0, 0});
-  expectRect(capsule.getSourceRect(), c.sourceX, 0, 24, 15);
+const SheetPlace* referencePlace(CapsuleKind kind) {
+  for (const SheetPlace& place : SHEET_LAYOUT) {
+    if (place.kind == kind) return &place;
+  }
+  return nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CapsuleSheetTest,
-                         ::testing::Values(SheetCase{0, 1, 0}, SheetCase{1, 1, 24},
-                                           SheetCase{2, 1, 48}, SheetCase{3, 1, 72},
-                                           SheetCase{4, 1, 96}, SheetCase{5, 1, 120},
-                                           SheetCase{6, 1, 144}, SheetCase{7, 1, 168},
-                                           SheetCase{8, 0, 0}, SheetCase{9, 0, 24},
-                                           SheetCase{10, 0, 48}),
-                         testsupport::NamedByValue());
+std::vector<CapsuleRow> tableRows() {
+  return std::vector<CapsuleRow>(std::begin(CAPSULE_TABLE), std::end(CAPSULE_TABLE));
+}
+
+// Every kind of the table, made as a level makes it (its family from its
+// row), shows its cell of its family's sheet.
+class CapsuleSheetTest : public ::testing::TestWithParam<CapsuleRow> {};
+
+TEST_P(CapsuleSheetTest, KindGivesItsCellInItsSheet) {
+  const CapsuleRow& row = GetParam();
+  const SheetPlace* place = referencePlace(row.kind);
+  ASSERT_NE(place, nullptr) << "kind " << row.kind << " has no place in the reference layout";
+  EXPECT_EQ(row.isBonus, place->isBonus) << "the row's family";
+  const Capsule capsule(row.kind, row.isBonus, GridCell{0, 0});
+  expectRect(capsule.getSourceRect(), place->sourceX, 0, 24, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CapsuleSheetTest, ::testing::ValuesIn(tableRows()),
+                         [](const testing::TestParamInfo<CapsuleRow>& row) {
+                           return "kind" + std::to_string(int(row.param.kind));
+                         });
 
 // A row added to the table must not take another kind's letter, legend or
-// picture, nor leave a hole in its sheet: the bonus sheet holds 8 cells and
-// the penalty sheet 3, each used once.
+// picture, nor leave a hole in its sheet: each family's rows use the cells
+// of its sheet from 0, each once.
 TEST(CapsuleTableTest, EveryKindOnceWithALetterAndACellOfItsOwn) {
   std::set<char> letters;
   std::set<std::string> legends;
@@ -57,8 +76,10 @@ TEST(CapsuleTableTest, EveryKindOnceWithALetterAndACellOfItsOwn) {
     EXPECT_TRUE(cells[row.isBonus].insert(row.cell).second) << row.legend;
     EXPECT_EQ(row.effect == CapsuleEffect::AddScore, row.points > 0) << row.legend;
   }
-  EXPECT_EQ(cells[1], (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(cells[0], (std::set<int>{0, 1, 2}));
+  for (const std::set<int>& family : cells) {
+    EXPECT_FALSE(family.empty());
+    EXPECT_EQ(*family.rbegin(), int(family.size()) - 1) << "a hole in a sheet";
+  }
   EXPECT_EQ(capsuleRow(NoCapsule), nullptr);
   EXPECT_EQ(capsuleRowOf('0'), nullptr);
 }

@@ -1,7 +1,7 @@
 // How a finished frame reaches the screen: through the layer's window only
 // where the layer itself draws into its framebuffer on X11, and the
 // framebuffer is asked for only there.
-#include "base/present_path.h"
+#include "screen/present_path.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "base/screen_saver.h"
 #include "menu/menu.h"
 #include "menu_fixture.h"
+#include "screen/screen_saver.h"
 
 using namespace testsupport;
 

@@ -1,6 +1,6 @@
 // The choice of SDL's renderer: from the environment when it has chosen,
 // else from what OpenGL really is.
-#include "base/renderer_choice.h"
+#include "screen/renderer_choice.h"
 
 #include <gtest/gtest.h>
 

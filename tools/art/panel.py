@@ -9,18 +9,26 @@ from PIL import Image, ImageDraw
 from artlib import add_noise, bevel, darken, draw_text, font, lighten
 from capsule_table import CAPSULES
 from capsules import capsule
+from constants import NUMBERS
 
-PANEL_X = 607
+PANEL_X = NUMBERS["FIELD_RIGHT"]
 BG = (30, 36, 52)
 PLATE = (44, 52, 72)
 WELL = (9, 11, 18)
 LABEL = (238, 226, 186)
 TEXT = (214, 220, 232)
 
-# Digit places on the screen (x0, y0, x1, y1), see the frame drawing.
-SCORE_DIGITS = (654, 75, 766, 98)
-LIVES_DIGIT = (654, 180, 670, 203)
-LEVEL_DIGIT = (654, 285, 670, 308)
+
+
+def _digits_box(x0, x1, y):
+    """Digit places on the screen (x0, y0, x1, y1), as the game draws them."""
+    return (x0, y, x1, y + NUMBERS["DIGIT_HEIGHT"])
+
+
+DIGIT_X = NUMBERS["PANEL_DIGIT_X"]
+SCORE_DIGITS = _digits_box(DIGIT_X, NUMBERS["SCORE_UNITS_X"] + NUMBERS["DIGIT_WIDTH"], NUMBERS["SCORE_Y"])
+LIVES_DIGIT = _digits_box(DIGIT_X, DIGIT_X + NUMBERS["DIGIT_WIDTH"], NUMBERS["LIVES_Y"])
+LEVEL_DIGIT = _digits_box(DIGIT_X, DIGIT_X + NUMBERS["DIGIT_WIDTH"], NUMBERS["LEVEL_Y"])
 
 # One capsule row of the legend: the 15-pixel capsule and a pixel of air,
 # so that the legend and the two lines of controls fit on the plate.

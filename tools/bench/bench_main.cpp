@@ -23,8 +23,8 @@
 #include <thread>
 #include <vector>
 
-#include "base/frame_scale.h"
 #include "busy_scene.h"
+#include "screen/frame_scale.h"
 #include "tools/interrupt.h"
 
 namespace {

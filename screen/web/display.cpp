@@ -1,14 +1,17 @@
-// The screen in a browser: the page's canvas. The page's SDL draws every
-// blit and fill straight into it, and the browser shows the canvas as it
-// is whenever the program waits, so a push has nothing left to send: no
-// copy to compare, no window's framebuffer, no renderer to choose. Full
-// screen is the browser's, asked for the page's frame around the canvas,
-// which the page scales to the screen as it does to the page.
+// The screen's door in a browser: the page's canvas. The page's SDL draws
+// every blit and fill straight into it, and the browser shows the canvas as
+// it is whenever the program waits, so a push has nothing left to send: no
+// copy to compare, no window's framebuffer, no renderer to choose. What the
+// screen holds is only the frame of play the canvas holds, drawn again where
+// it changed as on the desktop. Full screen is the browser's, asked for the
+// page's frame around the canvas, which the page scales to the screen as it
+// does to the page.
+#include "../display.h"
+
 #include <emscripten.h>
 
-#include "../display.h"
+#include "../held_frame.h"
 #include "../renderer_choice.h"
-#include "../window_manager.h"
 
 namespace {
 
@@ -47,11 +50,22 @@ EM_JS(int, browserMayGoFullScreen, (), {
 });
 // clang-format on
 
+HeldFrame frame;
+
 }  // namespace
 
-void presentWhole(SDL_Surface* /*screen*/) {}
+void presentWhole(SDL_Surface* /*screen*/) { forgetDrawnFrame(); }
 
-void presentRects(SDL_Surface* /*screen*/, int /*count*/, SDL_Rect* /*rects*/) {}
+void presentRects(SDL_Surface* /*screen*/, int /*count*/, SDL_Rect* /*rects*/) {
+  forgetDrawnFrame();
+}
+
+void showFrame(SDL_Surface* screen, FrameSteps& steps, int /*count*/, SDL_Rect* /*rects*/,
+               bool /*late*/) {
+  frame.draw(screen, steps);
+}
+
+void forgetDrawnFrame() { frame.forget(); }
 
 void presentRectsDrawnIn(SDL_Surface* /*screen*/, int /*count*/, SDL_Rect* /*rects*/,
                          const std::vector<SDL_Rect>& /*drawn*/) {}

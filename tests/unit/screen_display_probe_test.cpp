@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/display_probe.h"
+#include "screen/display_probe.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../base/library_symbol.h"
 #include "layer_sdl2.h"
-#include "library_symbol.h"
 
 namespace {
 

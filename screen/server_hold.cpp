@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "library_symbol.h"
+#include "../base/library_symbol.h"
 
 namespace {
 

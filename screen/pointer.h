@@ -9,17 +9,7 @@
 // centres. Where the layer's SDL 2 is reached, the grab and the moves go to
 // its window as well.
 #pragma once
-
-// Hidden and held by the window: play reads its relative motion, which
-// goes on past the screen's edge.
-void takePointer();
-
-// Shown and free to leave the window, in full screen too.
-void givePointerBack();
-
-// The pointer held by the window or let go, the cursor as it is: a program
-// that ends gives the desktop its mouse back.
-void holdPointer(bool hold);
+#include "screen.h"  // the pointer at the door: take it, give it back, hold it, put it
 
 // Whether the window holds the pointer: SDL 2's own state where it is
 // reached, else SDL 1.2's.
@@ -38,7 +28,3 @@ struct WindowPoint {
 // is scaled and centred in a window of the given size: the one whose
 // mouse events the layer maps back to that very point.
 WindowPoint windowPointOf(int windowWidth, int windowHeight, int x, int y);
-
-// Moves the pointer onto the picture's point (x, y), wherever the picture
-// is shown.
-void putPointerAt(int x, int y);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "library_symbol.h"
+#include "../base/library_symbol.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "base/display.h"
+#include "base/window_events.h"
 #include "game_on_display.h"
 #include "push_log.h"
+#include "screen/display.h"
 
 namespace {
 
@@ -62,6 +63,20 @@ TEST_F(DisplayCopy, ASwitchOfTheVideoModeForgetsTheCopy) {
   EXPECT_FALSE(presentedAsDrawn(screen(), WHOLE_SCREEN));
   presentWhole(screen());
   EXPECT_TRUE(presentedAsDrawn(screen(), WHOLE_SCREEN));
+}
+
+// Reading what an event means asks nothing of the screen: the repaint an
+// uncovering asks for is made by the loop that takes it (screen/turn.h).
+TEST_F(DisplayCopy, ReadingAnUncoveringAsksNoRepaint) {
+  SDL_Rect pushed = {10, 10, 20, 20};
+  SDL_Rect left = {400, 300, 20, 20};
+  Uint32 red = SDL_MapRGB(screen()->format, 255, 0, 0);
+  SDL_FillRect(screen(), &pushed, red);
+  SDL_FillRect(screen(), &left, red);
+  EXPECT_EQ(translate(testsupport::exposeEvent()).kind, InputKind::Repaint);
+  presentRects(screen(), 1, &pushed);
+  EXPECT_TRUE(presentedAsDrawn(screen(), pushed));
+  EXPECT_FALSE(presentedAsDrawn(screen(), left)) << "the push sent the whole screen";
 }
 
 // Rectangles reaching past the screen are clipped before anything is kept.

@@ -6,17 +6,21 @@
 #include <cstring>
 #include <vector>
 
+#include "../base/rects.h"
+#include "held_frame.h"
 #include "pointer.h"
-#include "rects.h"
+#include "screen.h"
 #include "window_show.h"
 
 namespace {
 
 // More bands than this are sent as the one rectangle around them all.
 constexpr int MAX_BANDS = 64;
+// More rectangles that may differ than this are kept as the one around them.
+constexpr int MAX_MAY_DIFFER = 16;
 
 // What the screen shows, row by row as the display surface holds it.
-struct Shown {
+struct ScreenCopy {
   const SDL_Surface* surface = nullptr;
   int pitch = 0;
   int height = 0;
@@ -24,23 +28,35 @@ struct Shown {
   bool valid = false;
 };
 
-Shown shown;
-// The window must be sent whole at the next push, whatever that push asks.
-bool repaintDue = false;
-// Where the display surface may differ from the copy: outside these
-// rectangles the two are the same. A push that is not told where the
-// caller drew leaves the whole screen here, as a whole push leaves nothing.
-std::vector<SDL_Rect> mayDiffer;
-// More than this are kept as the one rectangle around them all.
-constexpr int MAX_MAY_DIFFER = 16;
+// All that the program knows of what the screen holds, in one owner.
+struct ScreenHeld {
+  ScreenCopy copy;
+  // Where the display surface may differ from the copy: outside these
+  // rectangles the two are the same. A push that is not told where the
+  // caller drew leaves the whole screen here, as a whole push leaves nothing.
+  std::vector<SDL_Rect> mayDiffer;
+  // The window must be sent whole at the next push, whatever that push asks.
+  bool repaintDue = false;
+  // The frames since the layer last showed one went through its window
+  // behind its back: what it holds is old.
+  bool layerBehind = false;
+  // The layer's window, where the frames are shown through it.
+  WindowShow window;
+  HeldFrame frame;
+  // A frame behind schedule left out its push: the next push sends all
+  // that changed since the last one.
+  bool pushLeftOut = false;
+};
+
+ScreenHeld held;
 
 SDL_Rect wholeOf(const SDL_Surface* screen) {
   return SDL_Rect{0, 0, Uint16(screen->w), Uint16(screen->h)};
 }
 
 bool copyMatches(const SDL_Surface* screen) {
-  return shown.valid && shown.surface == screen && shown.pitch == screen->pitch &&
-         shown.height == screen->h;
+  return held.copy.valid && held.copy.surface == screen && held.copy.pitch == screen->pitch &&
+         held.copy.height == screen->h;
 }
 
 const Uint8* rowOf(const SDL_Surface* screen, int y) {
@@ -48,12 +64,12 @@ const Uint8* rowOf(const SDL_Surface* screen, int y) {
 }
 
 void keepAll(const SDL_Surface* screen) {
-  shown.surface = screen;
-  shown.pitch = screen->pitch;
-  shown.height = screen->h;
-  shown.pixels.assign(rowOf(screen, 0), rowOf(screen, 0) + screen->pitch * screen->h);
-  shown.valid = true;
-  mayDiffer.clear();
+  held.copy.surface = screen;
+  held.copy.pitch = screen->pitch;
+  held.copy.height = screen->h;
+  held.copy.pixels.assign(rowOf(screen, 0), rowOf(screen, 0) + screen->pitch * screen->h);
+  held.copy.valid = true;
+  held.mayDiffer.clear();
 }
 
 // The rectangle clipped to the screen, as SDL clips it.
@@ -63,7 +79,7 @@ SDL_Rect clipped(const SDL_Surface* screen, const SDL_Rect& rect) {
 
 // Where pixel (x, y) starts in the copy.
 std::size_t copyOffset(int y, int x, int bytes) {
-  return std::size_t(y) * std::size_t(shown.pitch) + std::size_t(x) * std::size_t(bytes);
+  return std::size_t(y) * std::size_t(held.copy.pitch) + std::size_t(x) * std::size_t(bytes);
 }
 
 // Clipped first, so that whatever it is given it writes only inside the copy.
@@ -71,8 +87,8 @@ void keepRect(const SDL_Surface* screen, const SDL_Rect& rect) {
   SDL_Rect inside = clipped(screen, rect);
   int bytes = screen->format->BytesPerPixel;
   for (int y = inside.y; y < inside.y + inside.h; ++y) {
-    std::memcpy(&shown.pixels[copyOffset(y, inside.x, bytes)], rowOf(screen, y) + inside.x * bytes,
-                std::size_t(inside.w) * std::size_t(bytes));
+    std::memcpy(&held.copy.pixels[copyOffset(y, inside.x, bytes)],
+                rowOf(screen, y) + inside.x * bytes, std::size_t(inside.w) * std::size_t(bytes));
   }
 }
 
@@ -105,7 +121,7 @@ bool differingBytes(const Uint8* now, const Uint8* before, int length, int& firs
 bool changedSpan(const SDL_Surface* screen, const SDL_Rect& area, int y, int& first, int& last) {
   int bytes = screen->format->BytesPerPixel;
   const Uint8* now = rowOf(screen, y) + area.x * bytes;
-  const Uint8* before = &shown.pixels[copyOffset(y, area.x, bytes)];
+  const Uint8* before = &held.copy.pixels[copyOffset(y, area.x, bytes)];
   int from = 0;
   int to = 0;
   if (!differingBytes(now, before, area.w * bytes, from, to)) return false;
@@ -162,22 +178,18 @@ bool copyHolds(const SDL_Surface* screen, const SDL_Rect& area) {
 }
 
 bool copyIsWhole(const SDL_Surface* screen) {
-  if (mayDiffer.empty()) return true;
-  return std::memcmp(shown.pixels.data(), rowOf(screen, 0), shown.pixels.size()) == 0;
+  if (held.mayDiffer.empty()) return true;
+  return std::memcmp(held.copy.pixels.data(), rowOf(screen, 0), held.copy.pixels.size()) == 0;
 }
-
-// The frames since the layer last showed one went through its window
-// behind its back: what it holds is old.
-bool layerBehind = false;
 
 // The whole display surface, through the layer's window where that path
 // applies.
 void showWhole(SDL_Surface* screen) {
-  if (showThroughWindow(screen, nullptr, 0, true)) {
-    layerBehind = true;
+  if (held.window.show(screen, nullptr, 0, true)) {
+    held.layerBehind = true;
     return;
   }
-  layerBehind = false;
+  held.layerBehind = false;
   SDL_UpdateRect(screen, 0, 0, 0, 0);
 }
 
@@ -185,12 +197,12 @@ void showWhole(SDL_Surface* screen) {
 // the whole surface, the layer is sent the whole surface instead, the same
 // pixels shown at once.
 void showRects(SDL_Surface* screen, int count, SDL_Rect* rects, bool wholeWhenKept) {
-  if (showThroughWindow(screen, rects, count, false)) {
-    layerBehind = true;
+  if (held.window.show(screen, rects, count, false)) {
+    held.layerBehind = true;
     return;
   }
-  if (layerBehind || (wholeWhenKept && copyIsWhole(screen))) {
-    layerBehind = false;
+  if (held.layerBehind || (wholeWhenKept && copyIsWhole(screen))) {
+    held.layerBehind = false;
     SDL_UpdateRect(screen, 0, 0, 0, 0);
   } else {
     SDL_UpdateRects(screen, count, rects);
@@ -259,7 +271,7 @@ std::vector<SDL_Rect> takeMayDiffer(const SDL_Surface* screen, int count, const 
   for (int i = 0; i < count; ++i) pushed.push_back(clipped(screen, rects[i]));
   std::vector<SDL_Rect> parts;
   for (const SDL_Rect& rect : pushed) {
-    for (const SDL_Rect& differing : mayDiffer) {
+    for (const SDL_Rect& differing : held.mayDiffer) {
       SDL_Rect part = overlap(rect, differing);
       if (part.w > 0) parts.push_back(part);
     }
@@ -268,14 +280,15 @@ std::vector<SDL_Rect> takeMayDiffer(const SDL_Surface* screen, int count, const 
     return std::any_of(pushed.begin(), pushed.end(),
                        [&differing](const SDL_Rect& rect) { return inside(differing, rect); });
   };
-  mayDiffer.erase(std::remove_if(mayDiffer.begin(), mayDiffer.end(), sent), mayDiffer.end());
+  held.mayDiffer.erase(std::remove_if(held.mayDiffer.begin(), held.mayDiffer.end(), sent),
+                       held.mayDiffer.end());
   return withinOthersLeftOut(screen, int(parts.size()), parts.data());
 }
 
-}  // namespace
-
-void presentWhole(SDL_Surface* screen) {
-  mayDiffer.assign(1, wholeOf(screen));
+// The whole display surface shown; everything on it is sent.
+void pushWhole(SDL_Surface* screen) {
+  held.pushLeftOut = false;
+  held.mayDiffer.assign(1, wholeOf(screen));
   if (screen != SDL_GetVideoSurface()) {
     SDL_UpdateRect(screen, 0, 0, 0, 0);
     return;
@@ -283,25 +296,19 @@ void presentWhole(SDL_Surface* screen) {
   if (!copyMatches(screen)) {
     showWhole(screen);
     keepAll(screen);
-    repaintDue = false;
+    held.repaintDue = false;
     return;
   }
   // Once the changed bands are kept, the copy is the whole surface.
-  mayDiffer.clear();
+  held.mayDiffer.clear();
   presentChanges(screen, {wholeOf(screen)});
 }
 
-void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
-  mayDiffer.assign(1, wholeOf(screen));
-  if (repaintDue && screen == SDL_GetVideoSurface()) {
-    presentWhole(screen);
+void pushRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
+  held.mayDiffer.assign(1, wholeOf(screen));
+  if ((held.repaintDue && screen == SDL_GetVideoSurface()) || anyWholeScreen(count, rects)) {
+    pushWhole(screen);
     return;
-  }
-  for (int i = 0; i < count; ++i) {
-    if (wholeScreen(rects[i])) {
-      presentWhole(screen);
-      return;
-    }
   }
   if (screen != SDL_GetVideoSurface()) {
     SDL_UpdateRects(screen, count, rects);
@@ -315,39 +322,68 @@ void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
   presentChanges(screen, withinOthersLeftOut(screen, count, rects));
 }
 
+}  // namespace
+
+void presentWhole(SDL_Surface* screen) {
+  forgetDrawnFrame();
+  pushWhole(screen);
+}
+
+void presentRects(SDL_Surface* screen, int count, SDL_Rect* rects) {
+  forgetDrawnFrame();
+  pushRects(screen, count, rects);
+}
+
 void presentRectsDrawnIn(SDL_Surface* screen, int count, SDL_Rect* rects,
                          const std::vector<SDL_Rect>& drawn) {
-  if (repaintDue || screen != SDL_GetVideoSurface() || !copyMatches(screen) ||
+  if (held.repaintDue || screen != SDL_GetVideoSurface() || !copyMatches(screen) ||
       anyWholeScreen(count, rects)) {
-    presentRects(screen, count, rects);
+    pushRects(screen, count, rects);
     return;
   }
   for (const SDL_Rect& rect : drawn) {
     SDL_Rect inside = clipped(screen, rect);
-    if (inside.w > 0) mayDiffer.push_back(inside);
+    if (inside.w > 0) held.mayDiffer.push_back(inside);
   }
   std::vector<SDL_Rect> parts = takeMayDiffer(screen, count, rects);
   presentChanges(screen, parts);
   // A rectangle pushed only in part most often holds nothing unsent at all.
-  mayDiffer.erase(
-      std::remove_if(mayDiffer.begin(), mayDiffer.end(),
+  held.mayDiffer.erase(
+      std::remove_if(held.mayDiffer.begin(), held.mayDiffer.end(),
                      [screen](const SDL_Rect& rect) { return copyHolds(screen, rect); }),
-      mayDiffer.end());
-  mergeIfMany(mayDiffer, MAX_MAY_DIFFER);
+      held.mayDiffer.end());
+  mergeIfMany(held.mayDiffer, MAX_MAY_DIFFER);
 }
 
-void forgetPresented() { shown.valid = false; }
+// The left-out passes' rectangles were never sent: after them the whole
+// surface goes.
+void showFrame(SDL_Surface* screen, FrameSteps& steps, int count, SDL_Rect* rects, bool late) {
+  std::vector<SDL_Rect> drawn = held.frame.draw(screen, steps);
+  if (late) {
+    held.pushLeftOut = true;
+    return;
+  }
+  if (held.pushLeftOut) pushWhole(screen);
+  else presentRectsDrawnIn(screen, count, rects, drawn);
+}
+
+void forgetDrawnFrame() { held.frame.forget(); }
+
+void forgetPresented() { held.copy.valid = false; }
 
 void repaintWhole() {
   forgetPresented();
-  repaintDue = true;
+  held.repaintDue = true;
 }
 
+// The platform may redraw the screen on a switch, so the copy is forgotten
+// with it; and the layer may hold the pointer in the new mode, so it is held
+// or let go again as before the switch.
 void toggleFullScreen(SDL_Surface* screen) {
   SDL_WM_ToggleFullScreen(screen);
   keepPointerAcrossSwitch();
   forgetPresented();
-  forgetLayerWindow();
+  held.window.forget();
 }
 
 bool presentedAsDrawn(const SDL_Surface* screen, const SDL_Rect& area) {

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "base/constants.h"
-#include "base/pointer.h"
 #include "case_names.h"
+#include "screen/pointer.h"
 
 namespace {
 

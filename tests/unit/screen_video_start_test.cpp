@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/video_start.h"
+#include "screen/video_start.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/frame_scale.h"
+#include "screen/frame_scale.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "../base/library_symbol.h"
+#include "../base/message_table.h"
 
 namespace {
 
@@ -92,10 +93,10 @@ bool mentions(const std::string& text, const char* part) {
 std::string refusal(const std::string& reason) {
   if (mentions(reason, "uthoriz") || mentions(reason, "protocol specified") ||
       mentions(reason, "MAGIC-COOKIE")) {
-    return " (le jeu n'y est pas autorisé : vérifiez XAUTHORITY)";
+    return textOf(Message::RefusedUnauthorised);
   }
   if (mentions(reason, "aximum number of clients")) {
-    return " (trop de programmes y sont déjà ouverts)";
+    return textOf(Message::RefusedTooManyClients);
   }
   return "";
 }
@@ -149,13 +150,11 @@ bool sdlWouldTryX11(const char* display, const char* videoDriver) {
 }
 
 std::string displayFailureMessage(const std::string& name, const DisplayCheck& check) {
-  const std::string start = "Impossible d'ouvrir l'écran : ";
   switch (check.answer) {
-    case DisplayAnswer::NoServer:
-      return start + "aucun serveur X11 n'écoute à l'affichage " + name + " (DISPLAY)";
+    case DisplayAnswer::NoServer: return filled(Message::DisplayNoServer, {name});
     case DisplayAnswer::Refused:
-      return start + "l'affichage X11 " + name + " refuse la connexion" + refusal(check.reason);
-    case DisplayAnswer::Silent: return start + "l'affichage X11 " + name + " ne répond pas";
+      return filled(Message::DisplayRefused, {name, refusal(check.reason)});
+    case DisplayAnswer::Silent: return filled(Message::DisplaySilent, {name});
     case DisplayAnswer::Opened:
     case DisplayAnswer::Unknown: break;
   }

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include "library_symbol.h"
+#include "../base/library_symbol.h"
 
 namespace {
 

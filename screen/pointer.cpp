@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "constants.h"
+#include "../base/constants.h"
 #include "frame_scale.h"
 #include "layer_sdl2.h"
 

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "library_symbol.h"
+#include "../base/library_symbol.h"
 
 namespace {
 

@@ -1,5 +1,12 @@
-#include "window_manager.h"
-
+// Whether full screen shows the whole picture on this display.
+//
+// The 1.2 layer's full screen asks the window manager to make the window
+// cover the screen, and scales the picture for the whole screen. With no
+// window manager (a bare X server: xinit or startx straight into the game,
+// a kiosk) no one does: on a screen larger than 800 x 600 the window stays
+// 800 x 600 at the centre with the picture scaled for the screen inside it,
+// so only its top-left shows and clicks land on what is not drawn under
+// them. There the program stays in its window, unscaled.
 #include <SDL.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -7,8 +14,9 @@
 
 #include <cstring>
 
-#include "constants.h"
-#include "library_symbol.h"
+#include "../base/constants.h"
+#include "../base/library_symbol.h"
+#include "screen.h"
 
 namespace {
 
