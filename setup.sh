@@ -51,7 +51,7 @@ test_packages=(
   lintian
   appstream libxml2-utils
   devscripts
-  # The installed package is tried in a clean Debian 12 root.
+  # The installed package is tried in a clean root of the machine's release.
   debootstrap
 )
 
