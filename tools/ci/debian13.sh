@@ -52,13 +52,15 @@ tar -C "$source" --exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclud
   -cf - . | tar -C "$root/src" -xf -
 # What playing needs, by the set-up script; what building the package
 # needs, by its Build-Depends; the X server and the screenshot tool of the
-# reliability tests' read-back. The rest of the tests' set-up (linters,
-# desktop tools, the end-to-end tests' tools) has no part here and would
-# bring half as many packages again.
+# reliability tests' read-back; the art generator, whose pictures must come
+# out byte for byte the committed ones with this release's Pillow too. The
+# rest of the tests' set-up (linters, desktop tools, the end-to-end tests'
+# tools) has no part here and would bring half as many packages again.
 part "set-up"
 in_root 'cd /src && { bash setup.sh play &&
   apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends "$@"; } &&
-  apt_get build-dep ./ && apt_get install xvfb xauth xfonts-base imagemagick; } >/tmp/setup.log 2>&1' ||
+  apt_get build-dep ./ && apt_get install xvfb xauth xfonts-base imagemagick \
+    python3-pil fonts-dejavu-core fonts-dejavu-extra; } >/tmp/setup.log 2>&1' ||
   { in_root 'tail -n 40 /tmp/setup.log'; fail "the set-up"; }
 in_root 'echo "$(dpkg-query -W | wc -l) packages installed"'
 
@@ -69,9 +71,9 @@ rm -f "$root"/zelmorix_* "$root"/zelmorix-dbgsym_*
 in_root 'cd /src && dpkg-buildpackage -us -uc -b >/tmp/package.log 2>&1' ||
   { in_root 'tail -n 60 /tmp/package.log'; fail "the package did not build"; }
 in_root 'grep -E "tests passed" /tmp/package.log' || true
-part "the reliability tests"
-in_root 'cd /src/obj-* && ctest -L reliability -j "$(nproc)" --output-on-failure' ||
-  fail "reliability tests"
+part "the reliability tests and the art check"
+in_root 'cd /src/obj-* && ctest -L "reliability|art" -j "$(nproc)" --output-on-failure' ||
+  fail "reliability tests or the art check"
 
 part "the package installed into a clean root"
 debs=("$root"/zelmorix_*.deb)
