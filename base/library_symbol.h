@@ -8,3 +8,13 @@ template <typename Function>
 Function librarySymbol(void* library, const char* name) {
   return reinterpret_cast<Function>(dlsym(library, name));
 }
+
+// The same, into `function`, its type taken from it.
+template <typename Function>
+void findSymbol(void* library, const char* name, Function& function) {
+  function = librarySymbol<Function>(library, name);
+}
+
+// The SDL 2 the compatibility layer has already loaded, or null: never a
+// second copy of it. Closed again by the caller (the layer keeps it loaded).
+inline void* loadedSdl2() { return dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD); }

@@ -6,25 +6,19 @@
 
 namespace {
 
-template <typename Function>
-void find(void* library, const char* name, Function& function) {
-  function = librarySymbol<Function>(library, name);
-}
-
 LayerSdl2 lookedUp() {
   LayerSdl2 sdl2;
-  find(RTLD_DEFAULT, "SDL12COMPAT_GetWindow", sdl2.getWindow);
-  // Only the SDL 2 already loaded: never a second copy of it.
-  void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  findSymbol(RTLD_DEFAULT, "SDL12COMPAT_GetWindow", sdl2.getWindow);
+  void* library = loadedSdl2();
   if (library == nullptr) return sdl2;
-  find(library, "SDL_SetWindowGrab", sdl2.setWindowGrab);
-  find(library, "SDL_GetWindowFlags", sdl2.getWindowFlags);
-  find(library, "SDL_GetWindowSize", sdl2.getWindowSize);
-  find(library, "SDL_WarpMouseInWindow", sdl2.warpMouseInWindow);
-  find(library, "SDL_EnableScreenSaver", sdl2.enableScreenSaver);
-  find(library, "SDL_DisableScreenSaver", sdl2.disableScreenSaver);
-  find(library, "SDL_IsScreenSaverEnabled", sdl2.isScreenSaverEnabled);
-  find(library, "SDL_GetWindowWMInfo", sdl2.getWindowWMInfo);
+  findSymbol(library, "SDL_SetWindowGrab", sdl2.setWindowGrab);
+  findSymbol(library, "SDL_GetWindowFlags", sdl2.getWindowFlags);
+  findSymbol(library, "SDL_GetWindowSize", sdl2.getWindowSize);
+  findSymbol(library, "SDL_WarpMouseInWindow", sdl2.warpMouseInWindow);
+  findSymbol(library, "SDL_EnableScreenSaver", sdl2.enableScreenSaver);
+  findSymbol(library, "SDL_DisableScreenSaver", sdl2.disableScreenSaver);
+  findSymbol(library, "SDL_IsScreenSaverEnabled", sdl2.isScreenSaverEnabled);
+  findSymbol(library, "SDL_GetWindowWMInfo", sdl2.getWindowWMInfo);
   dlclose(library);  // the layer keeps it loaded
   return sdl2;
 }

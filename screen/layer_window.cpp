@@ -71,22 +71,16 @@ struct Sdl2 {
   }
 };
 
-template <typename Function>
-void find(void* library, const char* name, Function& function) {
-  function = librarySymbol<Function>(library, name);
-}
-
 Sdl2 lookedUp() {
   Sdl2 sdl2;
-  find(RTLD_DEFAULT, "SDL12COMPAT_GetWindow", sdl2.getWindow);
-  // Only the SDL 2 already loaded: never a second copy of it.
-  void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  findSymbol(RTLD_DEFAULT, "SDL12COMPAT_GetWindow", sdl2.getWindow);
+  void* library = loadedSdl2();
   if (library == nullptr) return sdl2;
-  find(library, "SDL_GetCurrentVideoDriver", sdl2.currentVideoDriver);
-  find(library, "SDL_GetRenderer", sdl2.getRenderer);
-  find(library, "SDL_GetRendererInfo", sdl2.rendererInfo);
-  find(library, "SDL_GetWindowSurface", sdl2.windowSurface);
-  find(library, "SDL_UpdateWindowSurfaceRects", sdl2.updateWindowSurfaceRects);
+  findSymbol(library, "SDL_GetCurrentVideoDriver", sdl2.currentVideoDriver);
+  findSymbol(library, "SDL_GetRenderer", sdl2.getRenderer);
+  findSymbol(library, "SDL_GetRendererInfo", sdl2.rendererInfo);
+  findSymbol(library, "SDL_GetWindowSurface", sdl2.windowSurface);
+  findSymbol(library, "SDL_UpdateWindowSurfaceRects", sdl2.updateWindowSurfaceRects);
   dlclose(library);  // the layer keeps it loaded
   return sdl2;
 }

@@ -30,7 +30,7 @@ bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 // The drivers the SDL 2 below the compatibility layer has, in the order it
 // tries them; none under the classic SDL 1.2, which has no SDL 2 to ask.
 std::vector<std::string> sdl2Drivers() {
-  void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  void* sdl2 = loadedSdl2();
   if (sdl2 == nullptr) return {};
   auto count = librarySymbol<int (*)()>(sdl2, "SDL_GetNumVideoDrivers");
   auto name = librarySymbol<const char* (*)(int)>(sdl2, "SDL_GetVideoDriver");
